@@ -1,0 +1,96 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+bool ParseNumber(const std::string& s, long long lo, long long hi, long long& out) {
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto number = [&](long long lo, long long hi, long long& out) {
+            std::string v;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, lo, hi, out)) {
+                error = a + ": not a number in " + std::to_string(lo) + ".." + std::to_string(hi) + ": " + v;
+                return false;
+            }
+            return true;
+        };
+        long long n = 0;
+        std::string s;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!number(1, 1LL << 40, n)) return std::nullopt;
+            o.frames = n;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(s)) return std::nullopt;
+            o.assetsDir = s;
+        } else if (a == "--config-dir") {
+            if (!value(s)) return std::nullopt;
+            o.configDir = s;
+        } else if (a == "--width") {
+            if (!number(64, 8192, n)) return std::nullopt;
+            o.width = static_cast<int>(n);
+        } else if (a == "--height") {
+            if (!number(64, 8192, n)) return std::nullopt;
+            o.height = static_cast<int>(n);
+        } else if (a == "--server") {
+            if (!value(o.serverHost)) return std::nullopt;
+        } else if (a == "--ws-port") {
+            if (!number(1, 65535, n)) return std::nullopt;
+            o.wsPort = static_cast<int>(n);
+        } else if (a == "--api-port") {
+            if (!number(1, 65535, n)) return std::nullopt;
+            o.apiPort = static_cast<int>(n);
+        } else if (a == "--ca-file") {
+            if (!value(o.caFile)) return std::nullopt;
+        } else {
+            error = "unknown option: " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string AppOptions::Usage() {
+    return "usage: tidereach [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--config-dir DIR]\n"
+           "                 [--width W] [--height H] [--server HOST] [--ws-port N] [--api-port N] [--ca-file FILE]\n";
+}
+
+std::filesystem::path AppOptions::DefaultAssetsDir(const std::filesystem::path& executable) {
+    if (const char* env = std::getenv("TDR_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    auto dir = std::filesystem::weakly_canonical(executable, ec).parent_path();
+    for (auto candidate : {dir / "assets", dir / ".." / "share" / "tidereach" / "assets"})
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    return dir / "assets";
+}
+
+std::filesystem::path AppOptions::DefaultConfigDir() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tidereach";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".config" / "tidereach";
+    return ".tidereach";
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the client was asked to do on its command line.
+struct AppOptions {
+    bool headless = false;
+    long long frames = 0;  // 0: run until the window closes
+    std::string screenshot;
+    std::filesystem::path assetsDir;
+    std::filesystem::path configDir;
+    int width = 1280;
+    int height = 720;
+    // The game server: empty means the build's defaults.
+    std::string serverHost;
+    int wsPort = 0;
+    int apiPort = 0;
+    std::string caFile;
+    bool help = false;
+
+    // Parses argv; an unknown flag or a bad value gives an error text.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+    // The assets folder to use: the flag, $TDR_ASSETS, or "assets" next to the executable.
+    static std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executable);
+    // $XDG_CONFIG_HOME/tidereach or ~/.config/tidereach.
+    static std::filesystem::path DefaultConfigDir();
+};

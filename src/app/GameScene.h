@@ -1,0 +1,20 @@
+#pragma once
+#include "app/AppOptions.h"
+
+namespace engine {
+class Engine;
+class SettingsStore;
+}
+namespace platform {
+class CredentialStore;
+}
+
+// Assembles the one scene of the client: camera, world and the subsystems' objects.
+class GameScene {
+public:
+    struct Services {
+        engine::SettingsStore* settings = nullptr;
+        platform::CredentialStore* credentials = nullptr;
+    };
+    static void Build(engine::Engine& engine, const AppOptions& options, const Services& services);
+};

@@ -1,0 +1,55 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/GameScene.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/FileSettingsStore.h"
+#include "engine/Log.h"
+#include "platform/SecretServiceCredentialStore.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "tidereach: %s\n%s", error.c_str(), AppOptions::Usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", AppOptions::Usage().c_str());
+        return 0;
+    }
+    if (options->assetsDir.empty()) options->assetsDir = AppOptions::DefaultAssetsDir(argv[0]);
+    if (options->configDir.empty()) options->configDir = AppOptions::DefaultConfigDir();
+
+    engine::SystemClock clock;
+    engine::EngineOptions engineOptions;
+    engineOptions.assetsDir = options->assetsDir.string();
+    engineOptions.renderer.headless = options->headless;
+    engineOptions.renderer.width = options->width;
+    engineOptions.renderer.height = options->height;
+    engine::Engine engine(clock, engineOptions);
+    if (!engine.Init()) return 1;
+
+    engine::FileSettingsStore settings(options->configDir / "settings.json");
+    platform::SecretServiceCredentialStore credentials;
+    GameScene::Build(engine, *options, {&settings, &credentials});
+
+    if (options->frames > 0) {
+        for (long long i = 0; i < options->frames; ++i) {
+            if (i == options->frames - 1 && !options->screenshot.empty()) engine.RequestScreenshot(options->screenshot);
+            if (!engine.Step()) break;
+        }
+        engine.RequestQuit();
+        engine.Step();
+    } else {
+        engine.Run();
+    }
+    if (!options->screenshot.empty() && !engine.LastScreenshotOk()) {
+        engine::Log::Error("No screenshot was saved");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,126 @@
+#include "engine/Engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Overlay.h"
+
+namespace engine {
+
+Engine::Engine(Clock& c, EngineOptions o)
+    : resources(o.assetsDir), fonts(&resources), clock(c), options(std::move(o)) {
+    scene.resources = &resources;
+    scene.input = &input;
+    scene.clock = &clock;
+    scene.app.version = TDR_VERSION;
+    scene.app.screenWidth = options.renderer.width;
+    scene.app.screenHeight = options.renderer.height;
+}
+
+Engine::~Engine() {
+    if (!quitDone && scene.Loaded()) FinishQuit();
+}
+
+bool Engine::Init() {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("Cannot start SDL: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted = true;
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    if (options.render && !renderer.Init(options.renderer)) return false;
+    if (renderer.Ready()) {
+        scene.app.screenWidth = renderer.Width();
+        scene.app.screenHeight = renderer.Height();
+    }
+    return true;
+}
+
+void Engine::AddOverlay(Overlay* overlay) {
+    if (std::find(overlays.begin(), overlays.end(), overlay) == overlays.end()) overlays.push_back(overlay);
+}
+
+void Engine::RemoveOverlay(Overlay* overlay) { std::erase(overlays, overlay); }
+
+void Engine::PollEvents() {
+    input.BeginFrame();
+    if (!sdlStarted) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) scene.app.Quit();
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SetFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene.SetFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                renderer.RefreshSize();
+                scene.app.screenWidth = renderer.Width();
+                scene.app.screenHeight = renderer.Height();
+            }
+        }
+        // the topmost overlay that uses an event keeps it from the world
+        std::vector<Overlay*> sorted = overlays;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](Overlay* a, Overlay* b) { return a->OverlaySortOrder() > b->OverlaySortOrder(); });
+        bool used = false;
+        for (Overlay* o : sorted)
+            if (o->HandleEvent(e)) {
+                used = true;
+                break;
+            }
+        if (!used) input.Feed(e);
+    }
+}
+
+void Engine::Draw() {
+    if (!renderer.Ready()) return;
+    drawer.Draw(scene, renderer);
+    std::vector<Overlay*> sorted = overlays;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](Overlay* a, Overlay* b) { return a->OverlaySortOrder() < b->OverlaySortOrder(); });
+    for (Overlay* o : sorted) o->DrawOverlay(renderer.Sdl(), renderer.Width(), renderer.Height());
+    if (!screenshotFile.empty()) {
+        screenshotOk = renderer.SaveScreenshot(screenshotFile);
+        screenshotFile.clear();
+    }
+    renderer.Present();
+}
+
+bool Engine::Step() {
+    if (quitDone) return false;
+    double now = clock.Now();
+    double dt = lastFrame < 0 ? 0.0 : now - lastFrame;
+    lastFrame = now;
+    PollEvents();
+    scene.RunFrame(dt);
+    Draw();
+    if (scene.app.quitRequested) {
+        FinishQuit();
+        return false;
+    }
+    // pace to the target frame rate when vsync does not
+    int target = scene.app.targetFrameRate;
+    if (target > 0 && scene.app.vSyncCount == 0) {
+        double wait = lastFrame + 1.0 / target - clock.Now();
+        if (wait > 0) clock.SleepFor(wait);
+    }
+    return true;
+}
+
+void Engine::Run(long long maxFrames) {
+    for (long long n = 0; maxFrames <= 0 || n < maxFrames; ++n)
+        if (!Step()) return;
+    FinishQuit();
+}
+
+void Engine::FinishQuit() {
+    if (quitDone) return;
+    quitDone = true;
+    scene.Quit();
+}
+
+}  // namespace engine

@@ -1,0 +1,282 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Renderable.h"
+#include "engine/Log.h"
+#include "engine/SceneSystem.h"
+
+namespace engine {
+
+namespace {
+// A throwing hook is logged and the frame goes on, as for any failure of untrusted input.
+template <class F>
+void Guarded(const char* phase, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(phase) + ": " + e.what());
+    }
+}
+}  // namespace
+
+Scene::Scene() : routines(&time.time, &time.unscaledTime, &time.frameCount) {}
+
+Scene::~Scene() {
+    // tear down everything with callbacks, children before parents
+    while (!roots.empty()) DestroyNow(roots.back().get());
+}
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    auto obj = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& ref = *obj;
+    ref.parent = parent;
+    (parent ? parent->children : roots).push_back(std::move(obj));
+    return ref;
+}
+
+SceneObject* Scene::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        auto slash = nameOrPath.find('/');
+        for (auto& r : roots)
+            if (r->Name() == nameOrPath.substr(0, slash)) return r->Find(nameOrPath.substr(slash + 1));
+        return nullptr;
+    }
+    for (auto& r : roots) {
+        if (r->Name() == nameOrPath) return r.get();
+        if (auto* f = r->FindInChildren(nameOrPath)) return f;
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    for (auto& r : roots) {
+        if (r->Tag() == tag) out.push_back(r.get());
+        auto sub = r->ChildrenWithTag(tag);
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
+}
+
+void Scene::Register(Component* c) {
+    c->seq = nextSeq++;
+    int order = c->ExecutionOrder();
+    const Component* last = nullptr;
+    for (auto it = registry.rbegin(); it != registry.rend() && !last; ++it) last = *it;
+    if (!last || last->ExecutionOrder() <= order) {
+        registry.push_back(c);
+        return;
+    }
+    Compact();
+    auto it = std::upper_bound(registry.begin(), registry.end(), order,
+                               [](int o, const Component* x) { return o < x->ExecutionOrder(); });
+    registry.insert(it, c);
+}
+
+void Scene::Unregister(Component* c) {
+    auto it = std::find(registry.begin(), registry.end(), c);
+    if (it != registry.end()) {
+        *it = nullptr;
+        registryDirty = true;
+    }
+    std::erase(pendingStart, c);
+}
+
+void Scene::Compact() {
+    if (!registryDirty) return;
+    std::erase(registry, nullptr);
+    registryDirty = false;
+}
+
+void Scene::Wake(Component* c) {
+    if (c->awoken || c->destroyed) return;
+    c->awoken = true;
+    Guarded("Awake", [&] { c->Awake(); });
+}
+
+void Scene::Enable(Component* c) {
+    if (c->enabledState || c->destroyed) return;
+    c->enabledState = true;
+    if (auto* r = dynamic_cast<Renderable*>(c)) drawList.push_back(r);
+    if (auto* cam = dynamic_cast<Camera*>(c)) cameras.push_back(cam);
+    Guarded("OnEnable", [&] { c->OnEnable(); });
+    if (!c->started && std::find(pendingStart.begin(), pendingStart.end(), c) == pendingStart.end())
+        pendingStart.push_back(c);
+}
+
+void Scene::Disable(Component* c) {
+    if (!c->enabledState) return;
+    c->enabledState = false;
+    if (auto* r = dynamic_cast<Renderable*>(c)) std::erase(drawList, r);
+    if (auto* cam = dynamic_cast<Camera*>(c)) std::erase(cameras, cam);
+    routines.StopAll(c);
+    Guarded("OnDisable", [&] { c->OnDisable(); });
+}
+
+void Scene::Load() {
+    if (loaded) return;
+    loaded = true;
+    // wake all, then enable all, then start all; components added meanwhile take the ordinary path
+    std::vector<Handle<Component>> initial;
+    for (Component* c : registry)
+        if (c && c->Object().ActiveInHierarchy()) initial.emplace_back(c);
+    for (auto& h : initial)
+        if (h && h->Object().ActiveInHierarchy()) Wake(h.Get());
+    for (auto& h : initial)
+        if (h && h->enabled && h->Object().ActiveInHierarchy()) Enable(h.Get());
+    RunPendingStarts();
+}
+
+void Scene::RunPendingStarts() {
+    while (!pendingStart.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart);
+        std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+            return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder() : a->seq < b->seq;
+        });
+        for (Component* c : batch) {
+            if (c->started || c->destroyed) continue;
+            if (!c->IsActiveAndEnabled()) continue;  // starts when it is next enabled
+            c->started = true;
+            Guarded("Start", [&] { c->Start(); });
+        }
+    }
+}
+
+template <class F>
+void Scene::ForEachRunning(F&& f) {
+    snapshot.assign(registry.begin(), registry.end());
+    for (Component* c : snapshot)
+        if (c && c->started && c->enabledState && !c->destroyed) f(c);
+}
+
+void Scene::RunFrame(double unscaledDelta) {
+    if (!loaded) Load();
+    if (unscaledDelta < 0) unscaledDelta = 0;
+    time.frameCount++;
+    time.unscaledDeltaTime = unscaledDelta;
+    time.unscaledTime += unscaledDelta;
+    double delta = std::min(unscaledDelta, time.maximumDeltaTime) * time.timeScale;
+    time.deltaTime = delta;
+
+    RunPendingStarts();
+
+    // fixed steps due, always before the frame's update
+    fixedAccumulator += delta;
+    double frameEnd = time.time + delta;
+    while (time.fixedDeltaTime > 0 && fixedAccumulator + 1e-9 >= time.fixedDeltaTime) {
+        fixedAccumulator -= time.fixedDeltaTime;
+        time.fixedTime += time.fixedDeltaTime;
+        time.time = time.fixedTime;
+        time.inFixedTimeStep = true;
+        double saved = time.deltaTime;
+        time.deltaTime = time.fixedDeltaTime;
+        ForEachRunning([](Component* c) { Guarded("FixedUpdate", [&] { c->FixedUpdate(); }); });
+        for (SceneSystem* s : std::vector<SceneSystem*>(systems)) s->AfterFixedUpdate();
+        time.deltaTime = saved;
+        time.inFixedTimeStep = false;
+    }
+    time.time = frameEnd;
+
+    ForEachRunning([](Component* c) { Guarded("Update", [&] { c->Update(); }); });
+    routines.Tick();
+    for (SceneSystem* s : std::vector<SceneSystem*>(systems)) s->AfterUpdate();
+    ForEachRunning([](Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); });
+    for (SceneSystem* s : std::vector<SceneSystem*>(systems)) s->AfterLateUpdate();
+
+    ApplyDestroys(false);
+    Compact();
+}
+
+void Scene::Quit() {
+    ForEachRunning([](Component* c) { Guarded("OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
+}
+
+void Scene::SetFocus(bool focused) {
+    if (app.focused == focused) return;
+    app.focused = focused;
+    ForEachRunning([focused](Component* c) { Guarded("OnApplicationFocus", [&] { c->OnApplicationFocus(focused); }); });
+}
+
+void Scene::AddSystem(SceneSystem* system) {
+    if (std::find(systems.begin(), systems.end(), system) == systems.end()) systems.push_back(system);
+}
+
+void Scene::RemoveSystem(SceneSystem* system) { std::erase(systems, system); }
+
+void Scene::Destroy(SceneObject* object, double delaySeconds) {
+    if (!object || object->destroyPending) return;
+    pendingDestroys.push_back({Handle<SceneObject>(object), {}, time.time + std::max(0.0, delaySeconds)});
+}
+
+void Scene::Destroy(Component* component, double delaySeconds) {
+    if (!component || component->destroyed) return;
+    pendingDestroys.push_back({{}, Handle<Component>(component), time.time + std::max(0.0, delaySeconds)});
+}
+
+void Scene::ApplyDestroys(bool all) {
+    // destroy callbacks may ask for more destroys: loop until nothing due remains
+    for (bool again = true; again;) {
+        again = false;
+        std::vector<PendingDestroy> due;
+        for (auto it = pendingDestroys.begin(); it != pendingDestroys.end();) {
+            if (all || it->dueTime <= time.time + 1e-9) {
+                due.push_back(*it);
+                it = pendingDestroys.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto& d : due) {
+            if (d.object) DestroyNow(d.object.Get());
+            if (d.component) DestroyNow(d.component.Get());
+            again = true;
+        }
+    }
+}
+
+void Scene::TearDown(Component& c) {
+    if (c.destroyed) return;
+    if (c.enabledState) Disable(&c);
+    c.destroyed = true;
+    routines.StopAll(&c);
+    if (c.awoken) Guarded("OnDestroy", [&] { c.OnDestroy(); });
+    Unregister(&c);
+    c.EndLife();
+}
+
+void Scene::TearDown(SceneObject& o) {
+    o.destroyPending = true;
+    // children first: they may still look at their parent while they go
+    for (auto& ch : o.children) TearDown(*ch);
+    for (auto& c : o.components) TearDown(*c);
+    o.EndLife();
+}
+
+void Scene::DestroyNow(SceneObject* o) {
+    if (!o) return;
+    TearDown(*o);
+    auto& list = o->parent ? o->parent->children : roots;
+    auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
+    if (it != list.end()) {
+        std::unique_ptr<SceneObject> dying = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Scene::DestroyNow(Component* c) {
+    if (!c) return;
+    TearDown(*c);
+    auto& list = c->owner->components;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> dying = std::move(*it);
+        list.erase(it);
+    }
+}
+
+}  // namespace engine

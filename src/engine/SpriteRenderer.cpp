@@ -1,0 +1,34 @@
+#include "engine/SpriteRenderer.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+void SpriteRenderer::Draw(const RenderContext& ctx) {
+    if (!sprite || !sprite->texture || color.a <= 0) return;
+    SDL_Texture* tex = sprite->texture->GetSdlTexture(ctx.sdl);
+    if (!tex) return;
+    const Transform& t = GetTransform();
+    Vec2 scale = t.LossyScale();
+    Vec2 size = sprite->WorldSize();
+    float w = size.x * std::abs(scale.x) * ctx.pixelsPerWorldUnit;
+    float h = size.y * std::abs(scale.y) * ctx.pixelsPerWorldUnit;
+    if (w <= 0 || h <= 0) return;
+    bool fx = flipX != (scale.x < 0), fy = flipY != (scale.y < 0);
+    // pivot in screen pixels from the destination's top-left corner
+    float px = (fx ? 1 - sprite->pivot.x : sprite->pivot.x) * w;
+    float py = (1 - (fy ? 1 - sprite->pivot.y : sprite->pivot.y)) * h;
+    Vec2 at = ctx.WorldToScreen(t.Position());
+    SDL_FRect dst{at.x - px, at.y - py, w, h};
+    SDL_Rect src{static_cast<int>(sprite->rect.x), static_cast<int>(sprite->rect.y), static_cast<int>(sprite->rect.width),
+                 static_cast<int>(sprite->rect.height)};
+    SDL_FPoint center{px, py};
+    SDL_SetTextureColorMod(tex, static_cast<Uint8>(Clamp01(color.r) * 255), static_cast<Uint8>(Clamp01(color.g) * 255),
+                           static_cast<Uint8>(Clamp01(color.b) * 255));
+    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(Clamp01(color.a) * 255));
+    int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    // world rotation is counter-clockwise with y up; SDL turns clockwise with y down
+    SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, -t.Rotation(), &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace engine

@@ -1,0 +1,339 @@
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+#include "network/FrameHandlers.h"
+#include "network/SchemaField.h"
+
+namespace network {
+
+// The wire type of a value and, for dictionaries, its key and value types.
+struct ValueSpec {
+    WireType wire = WireType::Unknown;
+    ValueKind key = ValueKind::None;
+    ValueKind value = ValueKind::None;
+    std::string_view valueRecord;  // class name of a record value type
+    std::string_view typeName;     // the declared text, for the log
+};
+
+// One binary message being decoded: its bytes, the read position and the end of the part being read (the
+// message, then each packet, dictionary and entry in turn). Every read goes through ReadBytes, which never
+// passes that end: a read beyond it is logged and ends the message.
+class FrameScope {
+public:
+    // Ends the decoding of the whole message; the reason is logged once, where the message is walked.
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    static constexpr std::size_t kIdBytes = 8;
+    static constexpr std::size_t kHexDumpBytes = 4096;  // of a bad message in the log; the rest is counted
+
+    explicit FrameScope(std::span<const std::uint8_t> message, std::size_t position = 0);
+
+    // Walks the packets of one message and dispatches them. False when a failure ended the walk (logged).
+    static bool DecodeMessage(std::span<const std::uint8_t> message, const FrameHandlers& handlers);
+
+    // Text of the bytes before the first zero byte (all of them when there is none).
+    static std::string DecodeText(std::span<const std::uint8_t> bytes);
+    static std::string_view TextView(std::span<const std::uint8_t> bytes);
+
+    std::span<const std::uint8_t> Message() const { return message; }
+    std::size_t Position() const { return pos; }
+    std::size_t End() const { return end; }
+
+    std::span<const std::uint8_t> ReadBytes(std::size_t count) {
+        if (count > end - pos) ReadOutOfBounds(count);
+        auto bytes = message.subspan(pos, count);
+        if (trace) TraceRead(bytes);
+        pos += count;
+        return bytes;
+    }
+    std::uint8_t ReadU8() { return ReadBytes(1)[0]; }
+    std::uint16_t ReadU16() {
+        auto b = ReadBytes(2);
+        return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    }
+    std::uint32_t ReadU32() { return LoadU32(ReadBytes(4).data()); }
+    std::uint64_t ReadU64() {
+        auto b = ReadBytes(8);  // low word, then high word
+        return LoadU32(b.data()) | (std::uint64_t{LoadU32(b.data() + 4)} << 32);
+    }
+    std::int32_t ReadI32() { return static_cast<std::int32_t>(ReadU32()); }
+    std::int64_t ReadI64() { return static_cast<std::int64_t>(ReadU64()); }
+    float ReadFloat();
+    bool ReadBool() { return ReadU8() != 0; }
+    std::string ReadText();
+    engine::Vec2 ReadVector2();
+    SyncPath ReadPath();
+    // The 8-byte entity id of patch and remove entries, cut at its first zero byte.
+    std::string_view ReadId() { return TextView(ReadBytes(kIdBytes)); }
+
+    template <class K, class V>
+    SchemaDictionary<K, V> ReadDictionary();
+
+    // Reads one value of the spec's wire type and hands it to set: std::string for "text" (and the text
+    // "UNKNOWN" for an unknown type, which reads nothing), the fixed-width integer of its width, float, bool,
+    // engine::Vec2, SyncPath, or SchemaDictionary<K, V>.
+    template <class Setter>
+    void ReadValue(const ValueSpec& spec, Setter&& set);
+
+    // Body readers; each reads until the end of the current packet.
+    template <class R>
+    void ReadAdds(SyncRegistry<R>& registry);
+    template <class R>
+    void ReadPatches(SyncRegistry<R>& registry);
+    template <class R>
+    void ReadRemoves(SyncRegistry<R>& registry);
+
+    [[noreturn]] void Fail(const std::string& reason) const;
+
+private:
+    // Narrows the end to the next count bytes while it lives.
+    class Bound {
+    public:
+        Bound(FrameScope& scope, std::size_t count);
+        ~Bound() { scope.end = saved; }
+        Bound(const Bound&) = delete;
+        Bound& operator=(const Bound&) = delete;
+
+    private:
+        FrameScope& scope;
+        std::size_t saved;
+    };
+
+    static std::uint32_t LoadU32(const std::uint8_t* b) {
+        return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
+               (std::uint32_t{b[3]} << 24);
+    }
+
+    [[noreturn]] void ReadOutOfBounds(std::size_t count) const;
+    void TraceRead(std::span<const std::uint8_t> bytes) const;
+    void UnknownType(std::string_view typeName) const;
+    void ReadPackets(const FrameHandlers& handlers);
+    void Dispatch(std::uint8_t kind, std::uint8_t operation, const FrameHandlers& handlers);
+    void ReadChat(ChatNetwork& chat);
+
+    template <class K>
+    K ReadKey();
+    template <class V>
+    void ReadEntryValue(V& value);
+    template <class K, class V>
+    void CheckUniqueKeys(const SchemaDictionary<K, V>& dictionary, std::size_t start) const;
+    template <class K, class Setter>
+    void ReadDictionaryOf(const ValueSpec& spec, Setter& set);
+    template <class R>
+    const SchemaField<R>& FieldAt(const SchemaTable<R>& table, std::uint8_t index) const;
+
+    std::span<const std::uint8_t> message;
+    std::size_t pos = 0;
+    std::size_t end = 0;
+    bool trace = false;
+};
+
+template <class K>
+K FrameScope::ReadKey() {
+    if constexpr (std::is_same_v<K, std::int32_t>) return ReadI32();
+    else return ReadText();
+}
+
+template <class V>
+void FrameScope::ReadEntryValue(V& value) {
+    if constexpr (std::is_same_v<V, std::int32_t>) value = ReadI32();
+    else if constexpr (std::is_same_v<V, std::int64_t>) value = ReadI64();
+    else if constexpr (std::is_same_v<V, bool>) value = ReadBool();
+    else if constexpr (std::is_same_v<V, std::string>) value = ReadText();
+    else {
+        // a record value: the index of its one field (0: none), then that field's value
+        value = V{};
+        const std::uint8_t index = ReadU8();
+        if (index == 0) return;
+        const auto& field = FieldAt(V::Schema(), index);
+        field.read(value, *this, field.wire);
+    }
+}
+
+template <class K, class V>
+void FrameScope::CheckUniqueKeys(const SchemaDictionary<K, V>& dictionary, std::size_t start) const {
+    const std::size_t n = dictionary.size();
+    bool repeated = false;
+    if (n <= 32) {
+        for (std::size_t i = 1; i < n && !repeated; ++i)
+            for (std::size_t j = 0; j < i && !repeated; ++j) repeated = dictionary[i].first == dictionary[j].first;
+    } else {
+        std::vector<const K*> keys;
+        keys.reserve(n);
+        for (const auto& e : dictionary) keys.push_back(&e.first);
+        std::sort(keys.begin(), keys.end(), [](const K* a, const K* b) { return *a < *b; });
+        for (std::size_t i = 1; i < n && !repeated; ++i) repeated = *keys[i] == *keys[i - 1];
+    }
+    if (repeated) Fail("Duplicate dictionary key at offset=" + std::to_string(start));
+}
+
+template <class K, class V>
+SchemaDictionary<K, V> FrameScope::ReadDictionary() {
+    const std::size_t start = pos;
+    const std::size_t bytes = ReadU16();
+    Bound dictionary(*this, bytes);
+    SchemaDictionary<K, V> out;
+    while (pos < end) {
+        const std::size_t entryAt = pos;
+        const std::size_t entryBytes = ReadU16();
+        if (entryBytes == 0) Fail("Empty dictionary entry at offset=" + std::to_string(entryAt));
+        Bound entry(*this, entryBytes);
+        K key{};
+        V value{};
+        while (pos < end) {  // an entry normally holds one group; the last one counts
+            key = ReadKey<K>();
+            ReadEntryValue(value);
+        }
+        out.Append(std::move(key), std::move(value));
+    }
+    CheckUniqueKeys(out, start);
+    return out;
+}
+
+template <class K, class Setter>
+void FrameScope::ReadDictionaryOf(const ValueSpec& spec, Setter& set) {
+    switch (spec.value) {
+    case ValueKind::Int32: set(ReadDictionary<K, std::int32_t>()); return;
+    case ValueKind::Int64: set(ReadDictionary<K, std::int64_t>()); return;
+    case ValueKind::Bool: set(ReadDictionary<K, bool>()); return;
+    case ValueKind::String: set(ReadDictionary<K, std::string>()); return;
+    case ValueKind::Record:
+        if (spec.valueRecord == MapEnemySchema::kSchemaName) return set(ReadDictionary<K, MapEnemySchema>());
+        if (spec.valueRecord == MapNotificationSchema::kSchemaName)
+            return set(ReadDictionary<K, MapNotificationSchema>());
+        break;
+    case ValueKind::None: break;
+    }
+    Fail("Unsupported dictionary value type: " + std::string(spec.valueRecord));
+}
+
+template <class Setter>
+void FrameScope::ReadValue(const ValueSpec& spec, Setter&& set) {
+    switch (spec.wire) {
+    case WireType::Text: set(ReadText()); return;
+    case WireType::UInt8: set(ReadU8()); return;
+    case WireType::UInt16: set(ReadU16()); return;
+    case WireType::UInt32: set(ReadU32()); return;
+    case WireType::UInt64: set(ReadU64()); return;
+    case WireType::Int32: set(ReadI32()); return;
+    case WireType::Float: set(ReadFloat()); return;
+    case WireType::Bool: set(ReadBool()); return;
+    case WireType::Vector2: set(ReadVector2()); return;
+    case WireType::Cords2: set(ReadPath()); return;
+    case WireType::Dictionary:
+        if (spec.key == ValueKind::Int32) return ReadDictionaryOf<std::int32_t>(spec, set);
+        if (spec.key == ValueKind::String) return ReadDictionaryOf<std::string>(spec, set);
+        Fail("Unsupported dictionary key type");
+        return;
+    case WireType::Unknown:
+        UnknownType(spec.typeName);
+        set(std::string("UNKNOWN"));
+        return;
+    }
+}
+
+template <class R>
+const SchemaField<R>& FrameScope::FieldAt(const SchemaTable<R>& table, std::uint8_t index) const {
+    const SchemaField<R>* field = table.Find(index);
+    if (!field)
+        Fail("Unknown field index " + std::to_string(index) + " of " + std::string(table.name) +
+             " at offset=" + std::to_string(pos - 1));
+    return *field;
+}
+
+template <class R>
+void FrameScope::ReadAdds(SyncRegistry<R>& registry) {
+    const SchemaTable<R>& table = R::Schema();
+    while (pos < end) {
+        R record;
+        for (const auto& field : table.fields) {
+            ReadU8();  // the field's index byte; add bodies carry every field in table order
+            field.read(record, *this, field.wire);
+        }
+        const std::string id = record.id.value_or(std::string());
+        registry.Add(id, record);
+    }
+}
+
+template <class R>
+void FrameScope::ReadPatches(SyncRegistry<R>& registry) {
+    const SchemaTable<R>& table = R::Schema();
+    R scratch;  // fresh for every field: each field is cleared after its handler ran
+    while (pos < end) {
+        const std::string_view id = ReadId();
+        const std::uint8_t count = ReadU8();
+        const bool known = registry.BeginPatch(id);
+        if (!known) engine::Log::Warning("[PATCH] Entity not found: " + std::string(id));
+        for (std::uint8_t i = 0; i < count; ++i) {
+            const auto& field = FieldAt(table, ReadU8());
+            field.read(scratch, *this, field.wire);
+            if (known) registry.ApplyPatch(field, scratch);
+            field.clear(scratch);
+        }
+    }
+}
+
+template <class R>
+void FrameScope::ReadRemoves(SyncRegistry<R>& registry) {
+    const SchemaTable<R>& table = R::Schema();
+    while (pos < end) {
+        R record;
+        const std::string id(ReadId());
+        const std::size_t bytes = ReadU16();
+        {
+            Bound fields(*this, bytes);
+            while (pos < end) {
+                const auto& field = FieldAt(table, ReadU8());
+                field.read(record, *this, field.wire);
+            }
+        }
+        registry.Remove(id, record);
+    }
+}
+
+namespace schema_detail {
+
+template <class T>
+constexpr ValueSpec SpecOf(WireType wire) {
+    ValueSpec spec;
+    spec.wire = wire;
+    if constexpr (IsDictionary<T>::value) {
+        spec.key = KindOf<typename IsDictionary<T>::Key>();
+        spec.value = KindOf<typename IsDictionary<T>::Value>();
+        spec.valueRecord = RecordNameOf<typename IsDictionary<T>::Value>();
+    }
+    return spec;
+}
+
+}  // namespace schema_detail
+
+template <auto Member, class R>
+void ReadMember(R& record, FrameScope& scope, WireType wire) {
+    auto& member = record.*Member;
+    using T = std::remove_reference_t<decltype(member)>;
+    scope.ReadValue(schema_detail::SpecOf<T>(wire), [&](auto&& value) {
+        using V = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, V> || std::is_same_v<T, std::optional<V>>) {
+            member = std::move(value);
+        } else if constexpr (schema_detail::kFits<V, T> && !std::is_same_v<V, bool>) {
+            member = static_cast<T>(value);
+        } else {
+            // the declaration tables are checked at compile time, so only a broken table gets here
+            scope.Fail("Field type mismatch");
+        }
+    });
+}
+
+}  // namespace network

@@ -1,0 +1,21 @@
+#include "network/MapNotificationSchema.h"
+
+#include "network/FrameScope.h"
+
+namespace network {
+
+namespace {
+
+#define F(member, index, type) TDR_SYNC_FIELD(MapNotificationSchema, member, index, type)
+constexpr std::array kFields{
+    F(text, 1, "text"),
+};
+#undef F
+
+constexpr SchemaTable<MapNotificationSchema> kTable = MakeSchemaTable(MapNotificationSchema::kSchemaName, kFields);
+
+}  // namespace
+
+const SchemaTable<MapNotificationSchema>& MapNotificationSchema::Schema() { return kTable; }
+
+}  // namespace network

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace network {
+
+// Where the game server lives and how far the client trusts and waits for it. Defaults are build settings;
+// the app overrides them from its command line before the session starts.
+struct ServerEndpoints {
+    std::string host;
+    int wsPort = 0;
+    int apiPort = 0;
+    std::string website;       // named in the outdated-client alert
+    std::string platformName;  // sent as "p"
+    std::string appVersion;    // sent as "v"
+    std::string caFile;        // extra CA the TLS peers may chain to (the local server's own)
+    double timeoutSeconds = 15.0;                         // connect and account fetch
+    std::size_t maxMessageBytes = 64u * 1024u * 1024u;   // one received socket message
+
+    static ServerEndpoints Defaults();
+    static ServerEndpoints& Current();
+
+    // Reads --server HOST, --ws-port N, --api-port N and --ca-file FILE into Current() and gives the shared
+    // HTTP client the CA file. Unknown arguments are left alone; a bad value is logged and ignored.
+    static void ApplyCommandLine(int argc, const char* const* argv);
+
+    std::string WebSocketBase() const;  // "wss://host:port"
+    std::string ApiBase() const;        // "https://host:port"
+};
+
+}  // namespace network

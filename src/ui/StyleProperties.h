@@ -1,0 +1,63 @@
+#pragma once
+// The list of inline style properties: X(type, Name, field). Expanded by InlineStyle (setters and getters)
+// and by the style resolver. Inherited properties are listed in ResolvedStyle.cpp.
+#define TDR_UI_STYLE_PROPERTIES(X)                  \
+    X(DisplayStyle, Display, display)               \
+    X(Visibility, Visibility, visibility)           \
+    X(float, Opacity, opacity)                      \
+    X(Overflow, Overflow, overflow)                 \
+    X(Position, Position, position)                 \
+    X(Length, Left, left)                           \
+    X(Length, Top, top)                                \
+    X(Length, Right, right)                         \
+    X(Length, Bottom, bottom)                       \
+    X(Length, Width, width)                         \
+    X(Length, Height, height)                       \
+    X(Length, MinWidth, minWidth)                   \
+    X(Length, MinHeight, minHeight)                 \
+    X(Length, MaxWidth, maxWidth)                   \
+    X(Length, MaxHeight, maxHeight)                 \
+    X(FlexDirection, FlexDirection, flexDirection)  \
+    X(float, FlexGrow, flexGrow)                    \
+    X(float, FlexShrink, flexShrink)                \
+    X(Length, FlexBasis, flexBasis)                 \
+    X(Wrap, FlexWrap, flexWrap)                     \
+    X(Justify, JustifyContent, justifyContent)      \
+    X(Align, AlignItems, alignItems)                \
+    X(Align, AlignSelf, alignSelf)                  \
+    X(Align, AlignContent, alignContent)            \
+    X(Length, MarginLeft, marginLeft)               \
+    X(Length, MarginTop, marginTop)                 \
+    X(Length, MarginRight, marginRight)             \
+    X(Length, MarginBottom, marginBottom)           \
+    X(Length, PaddingLeft, paddingLeft)             \
+    X(Length, PaddingTop, paddingTop)               \
+    X(Length, PaddingRight, paddingRight)           \
+    X(Length, PaddingBottom, paddingBottom)         \
+    X(float, BorderLeftWidth, borderLeftWidth)      \
+    X(float, BorderTopWidth, borderTopWidth)        \
+    X(float, BorderRightWidth, borderRightWidth)    \
+    X(float, BorderBottomWidth, borderBottomWidth)  \
+    X(Color, BorderLeftColor, borderLeftColor)      \
+    X(Color, BorderTopColor, borderTopColor)        \
+    X(Color, BorderRightColor, borderRightColor)    \
+    X(Color, BorderBottomColor, borderBottomColor)  \
+    X(Length, BorderTopLeftRadius, borderTopLeftRadius)         \
+    X(Length, BorderTopRightRadius, borderTopRightRadius)       \
+    X(Length, BorderBottomRightRadius, borderBottomRightRadius) \
+    X(Length, BorderBottomLeftRadius, borderBottomLeftRadius)   \
+    X(Color, BackgroundColor, backgroundColor)      \
+    X(Background, BackgroundImage, backgroundImage) \
+    X(Color, BackgroundImageTint, backgroundImageTint) \
+    X(Color, Color, color)                          \
+    X(FontDefinition, Font, font)                   \
+    X(float, FontSize, fontSize)                    \
+    X(FontStyle, FontStyle, fontStyle)              \
+    X(TextAnchor, TextAlign, textAlign)             \
+    X(WhiteSpace, WhiteSpace, whiteSpace)           \
+    X(TextOverflow, TextOverflow, textOverflow)     \
+    X(TextShadow, TextShadow, textShadow)           \
+    X(Translate, Translate, translate)              \
+    X(float, Rotate, rotate)                        \
+    X(Scale, Scale, scale)                          \
+    X(TransformOrigin, TransformOrigin, transformOrigin)

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "network/DataCashStoreItems.h"
+#include "network/DataDesigns.h"
+#include "network/DataGuildMembers.h"
+#include "network/DataGuilds.h"
+#include "network/DataMaps.h"
+#include "network/DataMapsObjects.h"
+#include "network/DataPlayerItems.h"
+#include "network/DataPlayerQuests.h"
+#include "network/DataPlayers.h"
+#include "network/DataSkills.h"
+#include "network/RecordJson.h"
+
+namespace network {
+namespace {
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(TDR_SOURCE_DIR) + "/tools/devserver/fixtures/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(RecordsTest, AccountFixtureDecodesEveryKind) {
+    DataPlayers me;
+    std::string error;
+    ASSERT_TRUE(ParseDataPlayers(ReadFixture("me.json"), me, error)) << error;
+
+    EXPECT_EQ(me.id, 42);
+    EXPECT_EQ(me.createdAt, 1700000000000);
+    EXPECT_EQ(me.gold, 12345678901);  // beyond 32 bits
+    EXPECT_FLOAT_EQ(me.x, 1.25f);
+    EXPECT_FLOAT_EQ(me.dirX, 0.0f);  // whole number in a float field
+    EXPECT_EQ(me.username, "captain");
+    EXPECT_EQ(me.marketingSource, "");         // empty text is present
+    EXPECT_FALSE(me.mutedReason.has_value());  // null text is absent
+    EXPECT_FALSE(me.settings.has_value());
+    EXPECT_EQ(me.guildId, 0);  // null number keeps its default
+    EXPECT_TRUE(me.starterPackPurchased);
+
+    ASSERT_TRUE(me.Map);
+    EXPECT_EQ(me.Map->gridSize, 40);
+    EXPECT_EQ(me.Map->name, "Coral Bay");
+    EXPECT_FALSE(me.Map->itemId.has_value());
+    ASSERT_TRUE(me.Map->MapsObjects);
+    ASSERT_EQ(me.Map->MapsObjects->size(), 2u);
+    EXPECT_EQ((*me.Map->MapsObjects)[0].name, "Lighthouse");
+    EXPECT_FLOAT_EQ((*me.Map->MapsObjects)[0].y, -2.25f);
+    EXPECT_EQ((*me.Map->MapsObjects)[1].name, "Rock");
+    EXPECT_FALSE((*me.Map->MapsObjects)[1].Map);
+
+    EXPECT_FALSE(me.Guild);  // null record
+    ASSERT_TRUE(me.PlayerQuests);
+    EXPECT_TRUE(me.PlayerQuests->empty());  // empty list is present
+    EXPECT_FALSE(me.PlayerLogs);            // missing list is absent
+    ASSERT_TRUE(me.PlayerItems);
+    EXPECT_EQ((*me.PlayerItems)[0].cannonball_1, 500);
+    EXPECT_EQ((*me.PlayerItems)[0].special_9, 0);
+    ASSERT_TRUE(me.Design);
+    EXPECT_EQ(me.Design->cannonReloadSpeed, 1500);
+}
+
+TEST(RecordsTest, AccountShapes) {
+    struct Case {
+        const char* json;
+        bool hasMap;
+        int gridSize;
+        const char* username;  // nullptr: absent
+    };
+    const Case cases[] = {
+        {R"({"username":"a"})", false, 0, "a"},
+        {R"({"Map":null,"username":null})", false, 0, nullptr},
+        {R"({"Map":{}})", true, 0, nullptr},
+        {R"({"Map":{"gridSize":12,"unknown":{"deep":[{"x":1}]}},"username":7})", true, 12, "7"},
+        {R"({"tag":"error","message":"Unauthorized"})", false, 0, nullptr},  // an error reply read as account
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        DataPlayers me;
+        std::string error;
+        ASSERT_TRUE(ParseDataPlayers(c.json, me, error)) << error;
+        EXPECT_EQ(static_cast<bool>(me.Map), c.hasMap);
+        if (me.Map) {
+            EXPECT_EQ(me.Map->gridSize, c.gridSize);
+        }
+        EXPECT_EQ(me.username.has_value(), c.username != nullptr);
+        if (c.username && me.username) {
+            EXPECT_EQ(*me.username, c.username);
+        }
+    }
+}
+
+TEST(RecordsTest, CopiesAreDeep) {
+    DataPlayers me;
+    std::string error;
+    ASSERT_TRUE(ParseDataPlayers(R"({"Map":{"gridSize":3,"MapsObjects":[{"id":1}]}})", me, error));
+    DataPlayers copy = me;
+    copy.Map->gridSize = 9;
+    (*copy.Map->MapsObjects)[0].id = 5;
+    EXPECT_EQ(me.Map->gridSize, 3);
+    EXPECT_EQ((*me.Map->MapsObjects)[0].id, 1);
+    DataPlayers moved = std::move(copy);
+    EXPECT_EQ(moved.Map->gridSize, 9);
+}
+
+TEST(RecordsTest, DecimalPricesAreExact) {
+    struct Case {
+        const char* price;  // as written in the JSON
+        const char* text;   // ToString()
+    };
+    const Case cases[] = {
+        {"4.99", "4.99"},
+        {"\"4.99\"", "4.99"},  // numeric text from the database driver
+        {"10.50", "10.50"},
+        {"0.1", "0.1"},
+        {"-0.05", "-0.05"},
+        {"1e2", "100"},
+        {"2.5E-3", "0.0025"},
+        {"7", "7"},
+        {"12345678901234567890.123456789", "12345678901234567890.123456789"},  // beyond a double
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        std::vector<DataCashStoreItems> items;
+        std::string error;
+        ASSERT_TRUE(ParseJson(std::string(R"([{"id":"p","price":)") + c.price + "}]", items, error)) << error;
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].price.ToString(), c.text);
+        EXPECT_EQ(items[0].price, *Decimal::Parse(c.text));
+    }
+    EXPECT_EQ(*Decimal::Parse("4.90"), *Decimal::Parse("4.9"));
+    EXPECT_FALSE(*Decimal::Parse("4.99") == *Decimal::Parse("4.98"));
+    EXPECT_DOUBLE_EQ(Decimal::Parse("4.99")->ToDouble(), 4.99);
+    for (const char* bad : {"", "-", "1.", ".5", "1e", "abc", "1.5x", "1e99999", "1e100"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(Decimal::Parse(bad).has_value());
+    }
+}
+
+TEST(RecordsTest, NestedListsAndRecords) {
+    std::string json = R"({"tag":"ok","message":{"id":3,"name":"Reef","tribute":0.15,
+        "GuildMembers":[{"id":1,"role":"leader","Player":{"username":"a","Map":{"id":9}}},
+                        {"id":2,"role":"member","Player":null}],
+        "Maps":[]}})";
+    WebRequestResponse<DataGuilds> reply;
+    std::string error;
+    ASSERT_TRUE(ParseEnvelope(json, reply, error)) << error;
+    EXPECT_EQ(reply.tag, "ok");
+    EXPECT_EQ(reply.message.tribute.ToString(), "0.15");
+    ASSERT_TRUE(reply.message.GuildMembers);
+    const auto& members = *reply.message.GuildMembers;
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].role, "leader");
+    ASSERT_TRUE(members[0].Player);
+    ASSERT_TRUE(members[0].Player->Map);
+    EXPECT_EQ(members[0].Player->Map->id, 9);
+    EXPECT_FALSE(members[1].Player);
+    ASSERT_TRUE(reply.message.Maps);
+    EXPECT_TRUE(reply.message.Maps->empty());
+    EXPECT_FALSE(reply.message.Players);
+}
+
+TEST(RecordsTest, DictionariesKeepKeyOrder) {
+    WebRequestResponse<Dictionary<DataSkills>> skills;
+    std::string error;
+    ASSERT_TRUE(ParseEnvelope(R"({"message":{"zeta":{"id":"zeta","treeLevel":2},"alpha":{"id":"alpha"},
+        "mid":{"id":"mid","parentId":"zeta","isPercent":true}}})", skills, error)) << error;
+    ASSERT_EQ(skills.message.size(), 3u);
+    EXPECT_EQ(skills.message[0].first, "zeta");
+    EXPECT_EQ(skills.message[0].second.treeLevel, 2);
+    EXPECT_EQ(skills.message[1].first, "alpha");
+    EXPECT_EQ(skills.message[2].first, "mid");
+    EXPECT_EQ(skills.message[2].second.parentId, "zeta");
+    EXPECT_FALSE(skills.message[1].second.parentId.has_value());
+
+    Dictionary<std::int32_t> levels;
+    ASSERT_TRUE(ParseJson(R"({"b":1,"a":2,"b":3,"crystals":4})", levels, error)) << error;
+    ASSERT_EQ(levels.size(), 3u);  // a repeated key keeps its first place and its last value
+    EXPECT_EQ(levels[0], (std::pair<std::string, std::int32_t>("b", 3)));
+    EXPECT_EQ(levels[1].first, "a");
+    EXPECT_EQ(levels[2].first, "crystals");
+}
+
+TEST(RecordsTest, EnvelopeMessages) {
+    struct Case {
+        const char* json;
+        const char* tag;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"tag":"ok","message":"saved"})", "ok", "saved"},
+        {R"({"tag":"ok","message":null})", "ok", ""},
+        {R"({"message":"no tag"})", "", "no tag"},
+        {R"({"tag":"ok"})", "ok", ""},
+        {R"({"tag":"ok","message":12})", "ok", "12"},
+        {R"({"tag":"ok","message":"x","extra":[1]})", "ok", "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        WebRequestResponse<std::string> reply;
+        std::string error;
+        ASSERT_TRUE(ParseEnvelope(c.json, reply, error)) << error;
+        EXPECT_EQ(reply.tag, c.tag);
+        EXPECT_EQ(reply.message, c.message);
+    }
+    WebRequestResponse<std::vector<std::string>> bonuses;
+    std::string error;
+    ASSERT_TRUE(ParseEnvelope(R"({"tag":"ok","message":["gold +5%","xp +2%"]})", bonuses, error));
+    EXPECT_EQ(bonuses.message, (std::vector<std::string>{"gold +5%", "xp +2%"}));
+}
+
+TEST(RecordsTest, MalformedRepliesFailWithPathAndLeaveOutputAlone) {
+    std::string deep(200, '[');
+    struct Case {
+        std::string json;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {"", "parse"},
+        {"<html>Bad gateway</html>", "parse"},
+        {"null", "no value"},
+        {"[1,2]", "expected an object"},
+        {R"({"id":"7"})", "$.id: expected an integer"},
+        {R"({"id":3000000000})", "$.id: integer out of range"},
+        {R"({"id":1.5})", "$.id: integer out of range"},
+        {R"({"x":1e999})", "overflow"},
+        {R"({"x":1e39})", "$.x: number out of range"},  // fits a double, not a float
+        {R"({"isRepairing":1})", "$.isRepairing: expected true or false"},
+        {R"({"username":{"a":1}})", "$.username: expected a text"},
+        {R"({"Map":[]})", "$.Map: expected an object"},
+        {R"({"Map":{"MapsObjects":[{"id":1},{"x":"far"}]}})", "$.Map.MapsObjects[1].x: expected a number"},
+        {R"({"PlayerItems":{}})", "$.PlayerItems: expected an array"},
+        {R"({"id":1,)", "parse"},
+        {deep, "nesting deeper"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 60));
+        DataPlayers me;
+        me.id = 99;
+        std::string error;
+        EXPECT_FALSE(ParseDataPlayers(c.json, me, error));
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+        EXPECT_EQ(me.id, 99);
+    }
+}
+
+TEST(RecordsTest, ErrorsNeverQuoteTheReply) {
+    DataPlayers me;
+    std::string error;
+    ASSERT_FALSE(ParseDataPlayers(R"({"email":"captain@example.invalid","id":"secret-text"})", me, error));
+    EXPECT_EQ(error.find("captain@"), std::string::npos);
+    EXPECT_EQ(error.find("secret-text"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace network

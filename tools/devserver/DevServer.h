@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+enum class HandshakeMode {
+    Accept,
+    Refuse,  // answers the upgrade with 403
+    Stall,   // takes the TCP connection and never answers
+};
+
+// How the API answers one path.
+struct HttpReply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    bool stall = false;  // read the request, never answer
+    bool fail = false;   // read the request, drop the connection
+};
+
+struct DevServerOptions {
+    std::string host = "127.0.0.1";
+    int wsPort = 0;   // 0: a free port
+    int apiPort = 0;  // 0: a free port
+    std::vector<std::string> certificateHosts;  // empty: host and "localhost"
+    std::string caOut;       // where to write the CA certificate; empty: a file in the temp folder
+    std::string recordPath;  // append one JSON line per connection, request and command (token masked)
+    std::string fixturesDir;  // empty: the repository's tools/devserver/fixtures
+};
+
+// The local game server: a secure WebSocket and an HTTPS JSON API on loopback, with a CA and a server
+// certificate made at start. Runs on its own thread; every control call below may come from any thread and
+// returns once the action is done (or failed).
+class DevServer {
+public:
+    explicit DevServer(DevServerOptions options = {});
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    void Start();  // throws on failure (ports, certificates)
+    void Stop();
+
+    int WsPort() const;
+    int ApiPort() const;
+    const std::string& Host() const;
+    const std::string& CaPem() const;
+    const std::string& CaFile() const;
+    std::string WsUrl(const std::string& pathAndQuery = "/") const;
+    std::string ApiUrl(const std::string& path) const;
+
+    // WebSocket control. `connection` counts accepted (open) connections from 0; -1 is the newest.
+    std::size_t ConnectionCount() const;
+    bool WaitForConnections(std::size_t count, double seconds) const;
+    bool SendBinary(std::vector<std::uint8_t> data, int fragments = 1, int connection = -1);
+    bool SendText(std::string text, int connection = -1);
+    bool CloseWithStatus(int code, int connection = -1);
+    bool CloseWithoutStatus(int connection = -1);
+    bool Drop(int connection = -1);
+    // Sends to every open connection (the scripted world).
+    void Broadcast(std::vector<std::uint8_t> data);
+    void SetHandshakeMode(HandshakeMode mode);
+
+    // API control: a reply for a path (without query), replacing the fixture.
+    void SetReply(const std::string& path, HttpReply reply);
+    void ClearReplies();
+
+    // What the client sent, one record each, oldest first:
+    //   {"kind":"connection","path","query":{...},"headers":{...}}
+    //   {"kind":"request","method","path","query","headers","body","form":{...}}
+    //   {"kind":"command","name","args"} (or {"kind":"text","text"} when not a command)
+    std::vector<nlohmann::json> Records(const std::string& kind = {}) const;
+    bool WaitForRecords(const std::string& kind, std::size_t count, double seconds) const;
+    void ClearRecords();
+
+    // Runs on the server thread for every newly opened connection (the scripted world greets it).
+    void OnConnectionOpened(std::function<void(int connection)> handler);
+    // Runs fn on the server thread every period seconds until Stop.
+    void Every(double seconds, std::function<void()> fn);
+
+    // Value of a query key or header as recorded in files: empty stays empty, anything else is "***".
+    static std::string Mask(const std::string& value);
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl;
+};
+
+}  // namespace devserver
