@@ -22,6 +22,9 @@ endfunction()
 # tdr_test(NAME DIR DEPS...): one GoogleTest program per tests/ folder, registered in CTest.
 function(tdr_test name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()  # no tests written here yet
+  endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${TDR_WARNINGS})

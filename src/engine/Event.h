@@ -44,7 +44,15 @@ public:
         if (entries.empty()) return;
         // copy the list: handlers may add or remove handlers while we raise
         auto snapshot = entries;
-        ++raising;
+        // ends the raise even when a handler throws, so removed handlers are still released later
+        struct Raising {
+            Event& event;
+            explicit Raising(Event& e) : event(e) { ++event.raising; }
+            ~Raising() {
+                --event.raising;
+                event.Prune();
+            }
+        } scope(*this);
         for (auto& e : snapshot) {
             if (!Live(*e)) {
                 e->removed = true;
@@ -52,8 +60,6 @@ public:
             }
             e->handler(args...);
         }
-        --raising;
-        Prune();
     }
     void operator()(Args... args) { Raise(args...); }
 

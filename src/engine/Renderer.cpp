@@ -4,11 +4,16 @@
 #include <SDL_image.h>
 
 #include "engine/Log.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
 Renderer::~Renderer() {
-    if (renderer) SDL_DestroyRenderer(renderer);
+    if (renderer) {
+        // textures outlive the renderer in caches and sprites; SDL frees theirs now
+        Texture::ForgetRenderer(renderer);
+        SDL_DestroyRenderer(renderer);
+    }
     if (target) SDL_FreeSurface(target);
     if (window) SDL_DestroyWindow(window);
     if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);

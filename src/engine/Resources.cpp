@@ -61,6 +61,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
             if (rgba) tex = std::make_shared<Texture>(rgba, std::string(path));
         } else {
             Log::Warning("Resource unreadable: " + std::string(path) + " (" + IMG_GetError() + ")");
+            warned.insert(std::string(path));
         }
     }
     if (!tex) WarnMissing(path);

@@ -114,7 +114,16 @@ void RoutineScheduler::Tick() {
         Routine::Handle leaf = entries[i].root;
         while (leaf.promise().wait.kind == RoutineWait::Kind::Child)
             leaf = Routine::Handle::from_address(leaf.promise().wait.child.address());
-        if (!Ready(leaf.promise())) continue;
+        bool ready = false;
+        try {
+            ready = Ready(leaf.promise());
+        } catch (const std::exception& ex) {
+            // a failing wait condition ends its routine like a failure in the body
+            Log::Error(std::string("Routine failed: ") + ex.what());
+            entries[i].stopped = true;
+            continue;
+        }
+        if (!ready) continue;
         if (RunFrom(leaf)) Finish(entries[i]);
     }
     --ticking;

@@ -252,8 +252,9 @@ void Scene::TearDown(Component& c) {
 void Scene::TearDown(SceneObject& o) {
     o.destroyPending = true;
     // children first: they may still look at their parent while they go
-    for (auto& ch : o.children) TearDown(*ch);
-    for (auto& c : o.components) TearDown(*c);
+    // by index: a destroy callback may add children or components to this object, which go with it
+    for (std::size_t i = 0; i < o.children.size(); ++i) TearDown(*o.children[i]);
+    for (std::size_t i = 0; i < o.components.size(); ++i) TearDown(*o.components[i]);
     o.EndLife();
 }
 

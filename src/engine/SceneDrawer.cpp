@@ -53,6 +53,7 @@ SortKey MakeKey(Renderable* r) {
 void SceneDrawer::Draw(Scene& scene, Renderer& renderer) {
     Camera* cam = scene.MainCamera();
     renderer.Clear(cam ? cam->backgroundColor : Color::Black());
+    order.clear();
     if (!cam) return;
     RenderContext ctx;
     ctx.sdl = renderer.Sdl();

@@ -32,22 +32,29 @@ void SceneObject::SetActive(bool value) {
 
 void SceneObject::OnHierarchyActiveChanged(bool nowActive) {
     if (destroyPending) return;
-    // backup the lists: callbacks may add components or children
+    // the whole subtree changes at once, in execution order as at load: a component of a higher order
+    // (a panel placing its children's elements) wakes after the rest. Backup the list: callbacks may add more.
     std::vector<Component*> comps;
-    for (auto& c : components) comps.push_back(c.get());
+    auto collect = [&comps](auto& self, const SceneObject& o) -> void {
+        if (o.destroyPending) return;
+        for (auto& c : o.components) comps.push_back(c.get());
+        for (auto& ch : o.children)
+            if (ch->activeSelf) self(self, *ch);
+    };
+    collect(collect, *this);
+    std::stable_sort(comps.begin(), comps.end(), [](const Component* a, const Component* b) {
+        return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder()
+                                                         : a->CreationIndex() < b->CreationIndex();
+    });
     if (nowActive) {
         for (Component* c : comps)
-            if (!c->awoken) scene.Wake(c);
+            if (!c->awoken && c->owner->ActiveInHierarchy()) scene.Wake(c);
         for (Component* c : comps)
-            if (c->enabled && !c->enabledState && ActiveInHierarchy()) scene.Enable(c);
+            if (c->enabled && !c->enabledState && c->owner->ActiveInHierarchy()) scene.Enable(c);
     } else {
         for (Component* c : comps)
-            if (c->enabledState) scene.Disable(c);
+            if (c->enabledState && !c->owner->ActiveInHierarchy()) scene.Disable(c);
     }
-    std::vector<Handle<SceneObject>> kids;
-    for (auto& ch : children) kids.emplace_back(ch.get());
-    for (auto& k : kids)
-        if (k && k->activeSelf && ActiveInHierarchy() == nowActive) k->OnHierarchyActiveChanged(nowActive);
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {

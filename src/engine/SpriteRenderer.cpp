@@ -4,8 +4,13 @@
 
 namespace engine {
 
+namespace {
+SDL_BlendMode ToSdlBlendMode(BlendMode m) { return static_cast<SDL_BlendMode>(ToSdlBlendModeValue(m)); }
+}  // namespace
+
 void SpriteRenderer::Draw(const RenderContext& ctx) {
-    if (!sprite || !sprite->texture || color.a <= 0) return;
+    Color tint = material ? color * material->Tint() : color;
+    if (!sprite || !sprite->texture || tint.a <= 0) return;
     SDL_Texture* tex = sprite->texture->GetSdlTexture(ctx.sdl);
     if (!tex) return;
     const Transform& t = GetTransform();
@@ -23,9 +28,10 @@ void SpriteRenderer::Draw(const RenderContext& ctx) {
     SDL_Rect src{static_cast<int>(sprite->rect.x), static_cast<int>(sprite->rect.y), static_cast<int>(sprite->rect.width),
                  static_cast<int>(sprite->rect.height)};
     SDL_FPoint center{px, py};
-    SDL_SetTextureColorMod(tex, static_cast<Uint8>(Clamp01(color.r) * 255), static_cast<Uint8>(Clamp01(color.g) * 255),
-                           static_cast<Uint8>(Clamp01(color.b) * 255));
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(Clamp01(color.a) * 255));
+    SDL_SetTextureColorMod(tex, static_cast<Uint8>(Clamp01(tint.r) * 255), static_cast<Uint8>(Clamp01(tint.g) * 255),
+                           static_cast<Uint8>(Clamp01(tint.b) * 255));
+    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(Clamp01(tint.a) * 255));
+    SDL_SetTextureBlendMode(tex, ToSdlBlendMode(material ? material->blendMode : BlendMode::Alpha));
     int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     // world rotation is counter-clockwise with y up; SDL turns clockwise with y down
     SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, -t.Rotation(), &center, static_cast<SDL_RendererFlip>(flip));

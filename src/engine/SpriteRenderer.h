@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/Material.h"
 #include "engine/Renderable.h"
 #include "engine/Sprite.h"
 
@@ -14,6 +15,8 @@ public:
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
+    // Optional: its "_Color" multiplies the tint and its blend mode is used.
+    std::shared_ptr<Material> material;
 
     void Draw(const RenderContext& ctx) override;
 

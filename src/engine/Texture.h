@@ -21,6 +21,8 @@ public:
     const std::string& Name() const { return name; }
     SDL_Surface* Surface() const { return surface; }
     SDL_Texture* GetSdlTexture(SDL_Renderer* renderer);
+    // Called just before a renderer is destroyed: SDL frees its textures with it, so none may be used or freed again.
+    static void ForgetRenderer(SDL_Renderer* renderer);
 
 private:
     SDL_Surface* surface;

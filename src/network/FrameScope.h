@@ -327,7 +327,7 @@ void ReadMember(R& record, FrameScope& scope, WireType wire) {
         using V = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<T, V> || std::is_same_v<T, std::optional<V>>) {
             member = std::move(value);
-        } else if constexpr (schema_detail::kFits<V, T> && !std::is_same_v<V, bool>) {
+        } else if constexpr (schema_detail::kFits<V, T>) {
             member = static_cast<T>(value);
         } else {
             // the declaration tables are checked at compile time, so only a broken table gets here

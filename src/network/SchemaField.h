@@ -80,7 +80,8 @@ constexpr std::string_view RecordNameOf() {
 
 // Whether an integer of type From always fits in To.
 template <class From, class To>
-constexpr bool kFits = std::is_integral_v<To> && !std::is_same_v<To, bool> &&
+constexpr bool kFits = std::is_integral_v<From> && !std::is_same_v<From, bool> && std::is_integral_v<To> &&
+                       !std::is_same_v<To, bool> &&
                        (std::is_signed_v<From> ? std::is_signed_v<To> && sizeof(To) >= sizeof(From)
                                                : (std::is_signed_v<To> ? sizeof(To) > sizeof(From)
                                                                        : sizeof(To) >= sizeof(From)));

@@ -38,6 +38,8 @@ struct SyncValue {
         return all ? std::get_if<SchemaDictionary<K, V>>(all) : nullptr;
     }
 
+    bool operator==(const SyncValue&) const = default;
+
     Variant value;
 };
 

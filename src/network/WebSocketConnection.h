@@ -27,6 +27,9 @@ class CredentialStore;
 namespace hud {
 class UICriticalAlert;
 }
+namespace ui {
+class Panel;
+}
 
 namespace network {
 
@@ -86,9 +89,11 @@ public:
     void Update() override;
     void OnApplicationQuit() override;
 
-    // The socket address for a token (percent-encoded in "auth"), and the same with the token masked for logs.
+    // The UI panel whose selection the open clears; set in the scene.
+    ui::Panel* uiPanel = nullptr;
+
+    // The socket address for a token, every query value percent-encoded.
     std::string BuildSocketUrl(const std::string& token) const;
-    static std::string MaskToken(std::string_view url);
 
     // The 3-s rule and the counter, for a frame of the given length.
     void Tick(double deltaSeconds);
@@ -129,7 +134,7 @@ public:
 private:
     std::string StoredToken() const;
     platform::HttpClient& Http() const;
-    void SetUrlFromToken();
+    engine::Routine ReconnectNow();
 
     bool fetchRunning = false;
     bool eventsBound = false;

@@ -12,7 +12,6 @@
 
 namespace network {
 
-bool WebSocketConnection::traceReads = false;
 std::map<std::string, FieldTable> WebSocketConnection::fieldMaps;
 
 FrameHandlers& WebSocketConnection::Handlers() {

@@ -92,7 +92,9 @@ public:
 private:
     struct PointerState {
         Vec2 position{};
+        Vec2 delta{};
         bool known = false;
+        int pressedButton = -1;
         unsigned pressedButtons = 0;
         std::weak_ptr<Element> pressedOn;   // target of the last down (for clicks)
         std::vector<std::weak_ptr<Element>> hovered;  // enter/leave chain, root first
@@ -101,7 +103,7 @@ private:
     };
     PointerState& Pointer(int id) { return pointers[id]; }
     void UpdateHover(int pointerId, const PointerInput& in);
-    void RaiseGeometryEvents();
+    int RaiseGeometryEvents();
     void RunSchedulers();
     template <class E>
     void FillPointer(E& e, int pointerId, const PointerInput& in, const PointerState& st);

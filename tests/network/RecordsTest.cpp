@@ -3,7 +3,21 @@
 #include <fstream>
 #include <sstream>
 
+#include <functional>
+
 #include "network/DataCashStoreItems.h"
+#include "network/DataGuildIslandTowerDesigns.h"
+#include "network/DataGuildIslandTowers.h"
+#include "network/DataGuildIslands.h"
+#include "network/DataGuildLogs.h"
+#include "network/DataItems.h"
+#include "network/DataMapEventsScheduler.h"
+#include "network/DataPlayerBonusMaps.h"
+#include "network/DataPlayerDesigns.h"
+#include "network/DataPlayerFights.h"
+#include "network/DataPlayerLogs.h"
+#include "network/DataQuestTasks.h"
+#include "network/DataQuests.h"
 #include "network/DataDesigns.h"
 #include "network/DataGuildMembers.h"
 #include "network/DataGuilds.h"
@@ -13,9 +27,26 @@
 #include "network/DataPlayerQuests.h"
 #include "network/DataPlayers.h"
 #include "network/DataSkills.h"
+#include "network/JsonRecordReader.h"
 #include "network/RecordJson.h"
 
+// A record declared outside this folder's reader, as a page declares its own reply type.
+#define TDR_SKILLSREPLYFORTEST_FIELDS(F) \
+    F(Dictionary<DataSkills>, skills)   \
+    F(Dictionary<std::int32_t>, playerSkills)
+
 namespace network {
+TDR_RECORD_STRUCT(SkillsReplyForTest, TDR_SKILLSREPLYFORTEST_FIELDS)
+}  // namespace network
+
+namespace network::json {
+TDR_DECLARE_RECORD_READER(SkillsReplyForTest)
+TDR_DEFINE_RECORD_READER(SkillsReplyForTest, TDR_SKILLSREPLYFORTEST_FIELDS)
+}  // namespace network::json
+
+namespace network {
+TDR_INSTANTIATE_JSON(SkillsReplyForTest)
+
 namespace {
 
 std::string ReadFixture(const std::string& name) {
@@ -28,7 +59,7 @@ std::string ReadFixture(const std::string& name) {
 TEST(RecordsTest, AccountFixtureDecodesEveryKind) {
     DataPlayers me;
     std::string error;
-    ASSERT_TRUE(ParseDataPlayers(ReadFixture("me.json"), me, error)) << error;
+    ASSERT_TRUE(ParseDataPlayers(ReadFixture("accounts/full.json"), me, error)) << error;
 
     EXPECT_EQ(me.id, 42);
     EXPECT_EQ(me.createdAt, 1700000000000);
@@ -62,6 +93,195 @@ TEST(RecordsTest, AccountFixtureDecodesEveryKind) {
     EXPECT_EQ((*me.PlayerItems)[0].special_9, 0);
     ASSERT_TRUE(me.Design);
     EXPECT_EQ(me.Design->cannonReloadSpeed, 1500);
+}
+
+// Every reply of the local server's fixtures reads as the type its caller expects.
+TEST(RecordsTest, ServerFixturesDecode) {
+    struct Case {
+        const char* file;
+        std::function<std::string(const std::string& json)> check;  // "" when the decoded value is as expected
+    };
+    auto expect = [](bool ok, const char* what) { return ok ? std::string() : std::string(what); };
+    const Case cases[] = {
+        {"me.json",
+         [&](const std::string& json) {
+             DataPlayers me;
+             std::string error;
+             if (!ParseDataPlayers(json, me, error)) return error;
+             return expect(me.Map && me.Map->MapsObjects && me.Map->gridSize > 0, "account with a map");
+         }},
+        {"maps.json",
+         [&](const std::string& json) {
+             std::vector<DataMaps> maps;
+             std::string error;
+             if (!ParseJson(json, maps, error)) return error;
+             return expect(maps.size() == 3 && maps[2].pvp && maps[2].Item && maps[2].Item->name == "Treasure map" &&
+                               !maps[1].itemId && !maps[0].Item,
+                           "maps");
+         }},
+        {"cash-store/items.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataCashStoreItems>> r;
+             std::string error;
+             if (!ParseEnvelope(json, r, error)) return error;
+             const auto& m = r.message;
+             return expect(m.size() == 2 && m[0].price.ToString() == "4.99" && m[1].price.ToString() == "19.90" &&
+                               !m[0].paymentLink && m[1].Design && m[1].Design->baseMaxHp == 2400,
+                           "cash store items");
+         }},
+        {"user/logs.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataPlayerLogs>> r;
+             std::string error;
+             if (!ParseEnvelope(json, r, error)) return error;
+             return expect(r.message.size() == 2 && r.message[1].value == "{\"gold\":120}", "logs");
+         }},
+        {"user/rank-list.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataPlayerFights>> r;
+             std::string error;
+             if (!ParseEnvelope(json, r, error)) return error;
+             return expect(r.message.size() == 1 && r.message[0].Target && r.message[0].Target->username == "rival",
+                           "rank list");
+         }},
+        {"dock.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataPlayerDesigns>> r;
+             std::string error;
+             if (!ParseEnvelope(json, r, error)) return error;
+             return expect(r.message.size() == 2 && r.message[1].Design && r.message[1].Design->speed == 2.1f, "dock");
+         }},
+        {"guild.json",
+         [&](const std::string& json) {
+             WebRequestResponse<DataGuilds> r;
+             std::string error;
+             if (!ParseEnvelope(json, r, error)) return error;
+             return expect(r.message.tribute.ToString() == "0.15" && r.message.GuildMembers &&
+                               (*r.message.GuildMembers)[1].state == "pending",
+                           "guild");
+         }},
+        {"guild/invites.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataGuilds>> r;
+             std::string error;
+             if (!ParseEnvelope(json, r, error)) return error;
+             return expect(r.message.size() == 1 && r.message[0].tribute.ToString() == "0.05", "invites");
+         }},
+        {"guild/islands.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataGuildIslands>> r;
+             std::string error;
+             if (!ParseEnvelope(json, r, error)) return error;
+             return expect(r.message.size() == 1 && r.message[0].Map && r.message[0].Map->name == "Skull Reef",
+                           "islands");
+         }},
+        {"guild/logs.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataGuildLogs>> r;
+             std::string error;
+             return ParseEnvelope(json, r, error) ? expect(r.message.size() == 1, "guild logs") : error;
+         }},
+        {"guild/towers.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataGuildIslandTowers>> r;
+             std::string error;
+             return ParseEnvelope(json, r, error) ? expect(r.message.size() == 1 && r.message[0].id == "t-1", "towers")
+                                                  : error;
+         }},
+        {"guild/towers/designs.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataGuildIslandTowerDesigns>> r;
+             std::string error;
+             return ParseEnvelope(json, r, error) ? expect(r.message.size() == 2 && r.message[1].level == 2, "designs")
+                                                  : error;
+         }},
+        {"guild/bonuses.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<std::string>> r;
+             std::string error;
+             return ParseEnvelope(json, r, error) ? expect(r.message.size() == 2, "bonuses") : error;
+         }},
+        {"map-events-scheduler/list.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataMapEventsScheduler>> r;
+             std::string error;
+             return ParseEnvelope(json, r, error)
+                        ? expect(r.message.size() == 1 && r.message[0].repeatAfterEnd && r.message[0].forumLink, "events")
+                        : error;
+         }},
+        {"market/items.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataItems>> r;
+             std::string error;
+             return ParseEnvelope(json, r, error)
+                        ? expect(r.message.size() == 1 && r.message[0].goldLevelFactor == 1.5f && !r.message[0].data,
+                                 "market items")
+                        : error;
+         }},
+        {"market/ships.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataDesigns>> r;
+             std::string error;
+             return ParseEnvelope(json, r, error) ? expect(r.message.size() == 1 && r.message[0].buyable, "ships")
+                                                  : error;
+         }},
+        {"quest/list.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataQuests>> r;
+             std::string error;
+             if (!ParseEnvelope(json, r, error)) return error;
+             const auto& q = r.message;
+             return expect(q.size() == 2 && q[0].QuestTasks && (*q[0].QuestTasks)[0].requiredCount == 2 &&
+                               q[0].PlayerQuests && !q[1].PlayerQuests && (*q[1].QuestTasks)[0].cords == "[12 AB]",
+                           "quests");
+         }},
+        {"bonus-maps/my-list.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::vector<DataPlayerBonusMaps>> r;
+             std::string error;
+             return ParseEnvelope(json, r, error) ? expect(r.message.size() == 1 && r.message[0].maxPieces == 4, "bonus")
+                                                  : error;
+         }},
+        {"translations.json",
+         [&](const std::string& json) {
+             WebRequestResponse<Dictionary<std::string>> r;
+             std::string error;
+             return ParseEnvelope(json, r, error) ? expect(r.message.size() == 2 && r.message[0].second == "Připojit",
+                                                           "translations")
+                                                  : error;
+         }},
+        {"user/login.json",
+         [&](const std::string& json) {
+             WebRequestResponse<std::string> r;
+             std::string error;
+             return ParseEnvelope(json, r, error) ? expect(r.message == "local-session-token", "login") : error;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string json = ReadFixture(c.file);
+        ASSERT_FALSE(json.empty());
+        EXPECT_EQ(c.check(json), "");
+    }
+}
+
+// The skills page lays its tree out in the reply's key order.
+TEST(RecordsTest, SkillsFixtureKeepsKeyOrder) {
+    WebRequestResponse<SkillsReplyForTest> reply;
+    std::string error;
+    ASSERT_TRUE(ParseEnvelope(ReadFixture("skills.json"), reply, error)) << error;
+    const auto& skills = reply.message.skills;
+    ASSERT_EQ(skills.size(), 3u);
+    EXPECT_EQ(skills[0].first, "offenseCannonDamage");
+    EXPECT_EQ(skills[1].first, "offenseCannonRange");
+    EXPECT_EQ(skills[2].first, "offenseCannonAccuracy");
+    EXPECT_FALSE(skills[0].second.parentId.has_value());
+    EXPECT_EQ(skills[1].second.parentId, "offenseCannonDamage");
+    EXPECT_FLOAT_EQ(skills[1].second.upgradeValue, 0.5f);
+    const auto& levels = reply.message.playerSkills;
+    ASSERT_EQ(levels.size(), 5u);
+    EXPECT_EQ(levels[3], (std::pair<std::string, std::int32_t>("crystals", 3)));
+    EXPECT_EQ(levels[4], (std::pair<std::string, std::int32_t>("usedCrystals", 5)));
 }
 
 TEST(RecordsTest, AccountShapes) {

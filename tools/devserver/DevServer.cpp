@@ -56,6 +56,16 @@ json MaskedForFile(json record) {
             for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (lower == "x-api-key") value = DevServer::Mask(value.get<std::string>());
         }
+    if (record.contains("target")) {
+        // the raw target carries the token: rebuild it from the masked query
+        std::string target = record.value("path", "");
+        char sep = '?';
+        for (auto& [key, value] : record["query"].items()) {
+            target += sep + key + "=" + value.get<std::string>();
+            sep = '&';
+        }
+        record["target"] = target;
+    }
     if (record.contains("form") && record["form"].contains("token"))
         record["form"]["token"] = DevServer::Mask(record["form"]["token"].get<std::string>());
     return record;
@@ -151,6 +161,7 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
     void OnUpgrade() {
         std::string target(upgrade.target());
         json record = {{"kind", "connection"},
+                       {"target", target},
                        {"path", PathOf(target)},
                        {"query", ParseQuery(QueryOf(target))},
                        {"headers", HeadersToJson(upgrade)}};

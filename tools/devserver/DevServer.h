@@ -22,6 +22,17 @@ struct HttpReply {
     std::string contentType = "application/json";
     bool stall = false;  // read the request, never answer
     bool fail = false;   // read the request, drop the connection
+
+    static HttpReply Stalled() {
+        HttpReply r;
+        r.stall = true;
+        return r;
+    }
+    static HttpReply Failed() {
+        HttpReply r;
+        r.fail = true;
+        return r;
+    }
 };
 
 struct DevServerOptions {
@@ -72,7 +83,7 @@ public:
     void ClearReplies();
 
     // What the client sent, one record each, oldest first:
-    //   {"kind":"connection","path","query":{...},"headers":{...}}
+    //   {"kind":"connection","target","path","query":{...},"headers":{...}}
     //   {"kind":"request","method","path","query","headers","body","form":{...}}
     //   {"kind":"command","name","args"} (or {"kind":"text","text"} when not a command)
     std::vector<nlohmann::json> Records(const std::string& kind = {}) const;

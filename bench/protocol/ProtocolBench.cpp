@@ -1,0 +1,185 @@
+// Decoding speed of the state stream: one 1 MiB message of ship patches (hp, position, path) and one of ship
+// adds, each beside memcpy of the same bytes in the same run. Counters: decode and memcpy MB/s, their ratio,
+// and heap allocations per decoded numeric field (patches should allocate only for paths).
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "devserver/PacketEncoder.h"
+#include "engine/Log.h"
+#include "network/FrameScope.h"
+#include "network/FrameTestSupport.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+bool countAllocations = false;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (countAllocations) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using devserver::PacketEncoder;
+using network::PlayerSchema;
+
+constexpr std::size_t kMessageBytes = 1u << 20;
+constexpr int kShips = 200;
+constexpr int kPathPoints = 24;
+
+std::string ShipId(int i) { return "s" + std::to_string(i); }
+
+// What a registry keeps of a ship for these fields.
+struct Ship {
+    std::uint32_t hp = 0;
+    engine::Vec2 position;
+    network::SyncPath path;
+};
+
+class ShipTable : public network::SyncRegistry<PlayerSchema> {
+public:
+    ShipTable() {
+        for (int i = 0; i < kShips; ++i) ships.emplace(ShipId(i), Ship{});
+    }
+    void Add(const std::string& id, PlayerSchema& record) override {
+        Ship& s = ships[id];
+        s.hp = record.hp;
+        s.position = record.position;
+        if (record.calculatedGridPath) s.path = std::move(*record.calculatedGridPath);
+        ++added;
+    }
+    void Remove(const std::string&, PlayerSchema&) override {}
+    void Reset() override {}
+    bool BeginPatch(std::string_view id) override {
+        auto it = ships.find(std::string(id));  // short ids stay in the string's own buffer
+        current = it == ships.end() ? nullptr : &it->second;
+        return current != nullptr;
+    }
+    void ApplyPatch(const network::SchemaField<PlayerSchema>& field, PlayerSchema& record) override {
+        switch (field.sync.index) {
+        case 10: current->hp = record.hp; break;
+        case 13: current->position = record.position; break;
+        case 17:
+            if (record.calculatedGridPath) current->path = std::move(*record.calculatedGridPath);
+            break;
+        default: break;
+        }
+        ++patched;
+    }
+
+    std::unordered_map<std::string, Ship> ships;
+    Ship* current = nullptr;
+    long long added = 0;
+    long long patched = 0;
+};
+
+std::vector<std::pair<float, float>> Path(int seed) {
+    std::vector<std::pair<float, float>> points;
+    for (int p = 0; p < kPathPoints; ++p) points.emplace_back(0.25f * static_cast<float>(p), -0.1f * static_cast<float>(seed % 50));
+    return points;
+}
+
+// Packets of at most ~60 KiB until the message reaches 1 MiB; returns the number of entries written.
+template <class WriteEntry>
+std::vector<std::uint8_t> BuildMessage(std::uint8_t operation, WriteEntry&& write, long long& entries) {
+    PacketEncoder e;
+    entries = 0;
+    while (e.Bytes().size() < kMessageBytes - 70000) {
+        const std::size_t packetStart = e.Bytes().size();
+        e.BeginPacket(PacketEncoder::kShip, operation);
+        while (e.Bytes().size() - packetStart < 60000) write(e, static_cast<int>(entries++));
+        e.EndPacket();
+    }
+    return e.Take();
+}
+
+std::vector<std::uint8_t> PatchMessage(long long& entries) {
+    return BuildMessage(PacketEncoder::kPatch, [](PacketEncoder& e, int i) {
+        e.Id(ShipId(i % kShips)).U8(3);
+        e.U8(10).U32(static_cast<std::uint32_t>(1000 - i % 1000));
+        e.U8(13).Vector2(0.01f * static_cast<float>(i % 3000), -1.5f);
+        e.U8(17).Cords2(Path(i));
+    }, entries);
+}
+
+std::vector<std::uint8_t> AddMessage(long long& entries) {
+    return BuildMessage(PacketEncoder::kAdd, [](PacketEncoder& e, int i) {
+        frametest::WriteFullShip(e, ShipId(i % kShips), static_cast<std::uint32_t>(i));
+    }, entries);
+}
+
+void RunDecode(benchmark::State& state, const std::vector<std::uint8_t>& message, long long entries,
+               double numericFieldsPerEntry) {
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    ShipTable table;
+    network::FrameHandlers handlers;
+    handlers.ships = &table;
+    std::vector<std::uint8_t> copy(message.size());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration decodeTime{}, copyTime{};
+    long long allocs = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        std::memcpy(copy.data(), message.data(), message.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        const auto t1 = Clock::now();
+        allocations = 0;
+        countAllocations = true;
+        ok = network::FrameScope::DecodeMessage(message, handlers) && ok;
+        countAllocations = false;
+        allocs += allocations.load();
+        const auto t2 = Clock::now();
+        copyTime += t1 - t0;
+        decodeTime += t2 - t1;
+    }
+    if (!ok) state.SkipWithError("decode failed");
+    const double iterations = static_cast<double>(state.iterations());
+    const double mb = static_cast<double>(message.size()) * iterations / 1e6;
+    const double decodeSeconds = std::chrono::duration<double>(decodeTime).count();
+    const double copySeconds = std::chrono::duration<double>(copyTime).count();
+    state.counters["decode_MBps"] = mb / decodeSeconds;
+    state.counters["memcpy_MBps"] = mb / copySeconds;
+    state.counters["ratio"] = copySeconds / decodeSeconds;
+    state.counters["entries"] = static_cast<double>(entries);
+    state.counters["allocs_per_entry"] = static_cast<double>(allocs) / (iterations * static_cast<double>(entries));
+    state.counters["allocs_per_numeric_field"] =
+        static_cast<double>(allocs) / (iterations * static_cast<double>(entries) * numericFieldsPerEntry);
+}
+
+void BM_DecodeShipPatches(benchmark::State& state) {
+    long long entries = 0;
+    static const auto message = PatchMessage(entries);
+    static const long long count = entries;
+    // hp and position are numeric; the path's points are numeric too, its array is the one allocation
+    RunDecode(state, message, count, 2.0 + 2.0 * kPathPoints);
+}
+
+void BM_DecodeShipAdds(benchmark::State& state) {
+    long long entries = 0;
+    static const auto message = AddMessage(entries);
+    static const long long count = entries;
+    RunDecode(state, message, count, 23.0);  // numeric, vector and bool fields of a ship record
+}
+
+BENCHMARK(BM_DecodeShipPatches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeShipAdds)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,239 @@
+#include "engine/TextMesh.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <map>
+
+#include "engine/Fonts.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+namespace {
+
+struct NamedColor {
+    std::string_view name;
+    Color color;
+};
+constexpr NamedColor kNamedColors[] = {
+    {"white", {1, 1, 1, 1}},       {"black", {0, 0, 0, 1}},         {"red", {1, 0, 0, 1}},
+    {"green", {0, 1, 0, 1}},       {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
+    {"orange", {1, 0.5f, 0, 1}},   {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"lightblue", {0.68f, 0.85f, 0.9f, 1}},
+};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Opened fonts by file and pixel size; text meshes share them for the process.
+TTF_Font* OpenFont(Resources* resources, const std::string& name, int size) {
+    static std::map<std::pair<std::string, int>, TTF_Font*> open;
+    std::string file;
+    if (resources)
+        if (auto f = resources->ResolveFile(name, {".ttf", ".otf"})) file = f->string();
+    if (file.empty()) file = Fonts::FallbackFile();
+    if (file.empty()) return nullptr;
+    auto key = std::make_pair(file, size);
+    if (auto it = open.find(key); it != open.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) return open[key] = nullptr;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    if (!font) Log::Warning("Font not available: " + name);
+    return open[key] = font;
+}
+
+SDL_Color ToSdl(Color c) {
+    return {static_cast<Uint8>(Clamp01(c.r) * 255 + 0.5f), static_cast<Uint8>(Clamp01(c.g) * 255 + 0.5f),
+            static_cast<Uint8>(Clamp01(c.b) * 255 + 0.5f), static_cast<Uint8>(Clamp01(c.a) * 255 + 0.5f)};
+}
+
+}  // namespace
+
+TextMesh::TextMesh() = default;
+TextMesh::~TextMesh() = default;
+
+void TextMesh::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    dirty = true;
+}
+
+std::string TextMesh::PlainText() const {
+    std::string out;
+    for (auto& r : ParseRichText(text, Color::White(), richText)) out += r.text;
+    return out;
+}
+
+bool TextMesh::ParseColor(std::string_view v, Color& out) {
+    if (!v.empty() && v.front() == '"' && v.size() >= 2 && v.back() == '"') v = v.substr(1, v.size() - 2);
+    if (!v.empty() && v.front() == '#') {
+        std::string_view h = v.substr(1);
+        if (h.size() != 3 && h.size() != 6 && h.size() != 8) return false;
+        for (char c : h)
+            if (HexDigit(c) < 0) return false;
+        auto byte = [&](std::size_t i) { return (HexDigit(h[i]) * 16 + HexDigit(h[i + 1])) / 255.0f; };
+        if (h.size() == 3) {
+            out = {HexDigit(h[0]) / 15.0f, HexDigit(h[1]) / 15.0f, HexDigit(h[2]) / 15.0f, 1};
+        } else {
+            out = {byte(0), byte(2), byte(4), h.size() == 8 ? byte(6) : 1.0f};
+        }
+        return true;
+    }
+    for (auto& n : kNamedColors)
+        if (n.name == v) {
+            out = n.color;
+            return true;
+        }
+    return false;
+}
+
+std::string TextMesh::EscapeRichText(std::string_view plain) {
+    // a lone "<" inside noparse cannot close it, so no markup in the text survives
+    std::string out;
+    out.reserve(plain.size());
+    for (char c : plain) {
+        if (c == '<')
+            out += "<noparse><</noparse>";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::vector<TextMesh::Run> TextMesh::ParseRichText(std::string_view s, Color base, bool rich) {
+    std::vector<Run> runs;
+    std::vector<Color> colors{base};
+    int bold = 0;
+    auto emit = [&](std::string_view piece) {
+        if (piece.empty()) return;
+        Color c = colors.back();
+        if (!runs.empty() && runs.back().color == c && runs.back().bold == (bold > 0))
+            runs.back().text += piece;
+        else
+            runs.push_back({std::string(piece), c, bold > 0});
+    };
+    if (!rich) {
+        emit(s);
+        return runs;
+    }
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t lt = s.find('<', i);
+        if (lt == std::string_view::npos) {
+            emit(s.substr(i));
+            break;
+        }
+        emit(s.substr(i, lt - i));
+        std::size_t gt = s.find('>', lt + 1);
+        if (gt == std::string_view::npos) {
+            emit(s.substr(lt));
+            break;
+        }
+        std::string_view tag = s.substr(lt + 1, gt - lt - 1);
+        i = gt + 1;
+        Color c;
+        if (tag == "noparse") {
+            std::size_t close = s.find("</noparse>", i);
+            std::size_t stop = close == std::string_view::npos ? s.size() : close;
+            emit(s.substr(i, stop - i));
+            i = close == std::string_view::npos ? s.size() : close + 10;
+        } else if (tag.substr(0, 6) == "color=" && ParseColor(tag.substr(6), c)) {
+            colors.push_back(c);
+        } else if (tag == "/color" && colors.size() > 1) {
+            colors.pop_back();
+        } else if (tag == "b") {
+            ++bold;
+        } else if (tag == "/b" && bold > 0) {
+            --bold;
+        } else {
+            emit(s.substr(lt, gt - lt + 1));  // not ours: shown as written
+        }
+    }
+    return runs;
+}
+
+void TextMesh::Rasterize(int pixelSize) {
+    texture.reset();
+    rasterSize = pixelSize;
+    dirty = false;
+    auto runs = ParseRichText(text, Color::White(), richText);
+    if (runs.empty()) return;
+    Resources* res = GetScene().resources;
+    std::vector<SDL_Surface*> parts;
+    int width = 0, height = 0;
+    for (auto& r : runs) {
+        TTF_Font* font = OpenFont(res, fontName, pixelSize);
+        SDL_Surface* s = nullptr;
+        if (font) {
+            TTF_SetFontStyle(font, r.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+            s = TTF_RenderUTF8_Blended(font, r.text.c_str(), SDL_Color{255, 255, 255, 255});
+            TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+        }
+        parts.push_back(s);
+        if (s) {
+            width += s->w;
+            height = std::max(height, s->h);
+        }
+    }
+    if (width <= 0 || height <= 0 || width > 8192) {
+        for (auto* s : parts)
+            if (s) SDL_FreeSurface(s);
+        return;
+    }
+    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (line) {
+        SDL_FillRect(line, nullptr, 0);
+        int x = 0;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            SDL_Surface* s = parts[i];
+            if (!s) continue;
+            SDL_Color c = ToSdl(runs[i].color);
+            SDL_SetSurfaceColorMod(s, c.r, c.g, c.b);
+            SDL_SetSurfaceAlphaMod(s, c.a);
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+            SDL_Rect d{x, height - s->h, s->w, s->h};
+            SDL_BlitSurface(s, nullptr, line, &d);
+            x += s->w;
+        }
+        texture = std::make_unique<Texture>(line, "text");
+    }
+    for (auto* s : parts)
+        if (s) SDL_FreeSurface(s);
+}
+
+void TextMesh::Draw(const RenderContext& ctx) {
+    if (text.empty() || color.a <= 0) return;
+    Vec2 scale = GetTransform().LossyScale();
+    float linePixels = fontSize * std::abs(scale.y) * ctx.pixelsPerWorldUnit;
+    if (!(linePixels >= 1)) return;
+    int pixelSize = static_cast<int>(std::lround(std::min(linePixels, 160.0f)));
+    if (dirty || pixelSize != rasterSize) Rasterize(pixelSize);
+    if (!texture) return;
+    SDL_Texture* tex = texture->GetSdlTexture(ctx.sdl);
+    if (!tex) return;
+    float k = linePixels / pixelSize;
+    float w = texture->Width() * k * (std::abs(scale.x) / std::max(std::abs(scale.y), 1e-6f));
+    float h = texture->Height() * k;
+    Vec2 at = ctx.WorldToScreen(GetTransform().Position());
+    float x0 = at.x - w * 0.5f, y0 = at.y - h * 0.5f;
+    VertexGradient g = enableVertexGradient ? colorGradient : VertexGradient{Color::White(), Color::White(), Color::White(), Color::White()};
+    SDL_Vertex v[4] = {
+        {{x0, y0}, ToSdl(color * g.topLeft), {0, 0}},
+        {{x0 + w, y0}, ToSdl(color * g.topRight), {1, 0}},
+        {{x0 + w, y0 + h}, ToSdl(color * g.bottomRight), {1, 1}},
+        {{x0, y0 + h}, ToSdl(color * g.bottomLeft), {0, 1}},
+    };
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(ctx.sdl, tex, v, 4, idx, 6);
+}
+
+}  // namespace engine

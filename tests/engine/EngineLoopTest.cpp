@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "Probe.h"
+
+namespace enginetest {
+namespace {
+
+using engine::Engine;
+using engine::EngineOptions;
+using engine::FakeClock;
+
+EngineOptions Simulation() {
+    EngineOptions o;
+    o.render = false;
+    return o;
+}
+
+TEST(EngineLoopTest, PacingToTheTargetFrameRateAdvancesTheFakeClock) {
+    struct Case {
+        int targetFrameRate;
+        int vSyncCount;
+        double workPerFrame;  // time the frame itself takes
+        double clockAfterThree;
+    };
+    const Case cases[] = {
+        {50, 0, 0.0, 0.06},
+        {50, 0, 0.005, 0.06},   // pacing sleeps only the rest of the frame
+        {50, 0, 0.03, 0.09},    // a frame slower than the target is not paced
+        {50, 1, 0.0, 0.0},      // vsync paces instead
+        {-1, 0, 0.0, 0.0},      // no target
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.targetFrameRate << " fps, vsync " << c.vSyncCount << ", work " << c.workPerFrame);
+        FakeClock clock;
+        Engine engine(clock, Simulation());
+        engine.scene.app.targetFrameRate = c.targetFrameRate;
+        engine.scene.app.vSyncCount = c.vSyncCount;
+        struct Work : engine::Component {
+            FakeClock* clock;
+            double seconds;
+            void Update() override { clock->Advance(seconds); }
+        };
+        auto& w = engine.scene.CreateObject("work").AddComponent<Work>();
+        w.clock = &clock;
+        w.seconds = c.workPerFrame;
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(engine.Step());
+        EXPECT_NEAR(clock.Now(), c.clockAfterThree, 1e-9);
+        EXPECT_EQ(engine.scene.time.frameCount, 3);
+        // the first frame has no duration; later ones measure the clock between frames
+        EXPECT_NEAR(engine.scene.time.unscaledTime, c.clockAfterThree * 2 / 3, 1e-9);
+    }
+}
+
+TEST(EngineLoopTest, RunForFramesQuitsOnce) {
+    FakeClock clock;
+    Journal journal;
+    {
+        Engine engine(clock, Simulation());
+        engine.scene.CreateObject("o").AddComponent<Probe>(journal, "p");
+        engine.Run(4);
+        EXPECT_EQ(journal.Of("Update").size(), 4u);
+        EXPECT_FALSE(engine.Step()) << "no frame after quitting";
+        EXPECT_EQ(journal.Of("Update").size(), 4u);
+    }
+    EXPECT_EQ(journal.Of("OnApplicationQuit").size(), 1u) << "neither Step nor the destructor quits again";
+}
+
+TEST(EngineLoopTest, QuitRequestEndsTheLoopAfterTheFrame) {
+    FakeClock clock;
+    Journal journal;
+    Engine engine(clock, Simulation());
+    auto& p = engine.scene.CreateObject("o").AddComponent<Probe>(journal, "p");
+    int frames = 0;
+    p.onUpdate = [&] {
+        if (++frames == 2) engine.RequestQuit();
+    };
+    engine.Run();
+    EXPECT_EQ(journal.Of("Update").size(), 2u);
+    EXPECT_EQ(journal.Of("LateUpdate").size(), 2u) << "the frame that asked to quit runs to its end";
+    EXPECT_EQ(journal.Of("OnApplicationQuit").size(), 1u);
+}
+
+TEST(EngineLoopTest, HeadlessEngineDrawsEveryFrame) {
+    FakeClock clock;
+    EngineOptions o;
+    o.renderer.headless = true;
+    o.renderer.width = 64;
+    o.renderer.height = 32;
+    Engine engine(clock, o);
+    ASSERT_TRUE(engine.Init());
+    EXPECT_EQ(engine.scene.app.screenWidth, 64);
+    auto& cam = engine.scene.CreateObject("cam").AddComponent<engine::Camera>();
+    cam.backgroundColor = {0, 1, 0, 1};
+    engine.Step();
+    unsigned char px[4];
+    ASSERT_TRUE(engine.renderer.ReadPixel(10, 10, px));
+    EXPECT_EQ(px[1], 255);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,0 +1,290 @@
+#include <functional>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "network/ChatNetwork.h"
+#include "network/FrameScope.h"
+#include "network/WebSocketConnection.h"
+#include "network/FrameTestSupport.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using devserver::PacketEncoder;
+using frametest::Hex;
+using network::FrameScope;
+using network::PlayerSchema;
+using network::ProjectileSchema;
+using network::TreasureSchema;
+
+class FrameDecoderTest : public ::testing::Test {
+protected:
+    FrameDecoderTest() {
+        chatRelay.chat = &chatWindow;
+        handlers.ships = &ships;
+        handlers.projectiles = &projectiles;
+        handlers.treasures = &treasures;
+        handlers.chat = &chatRelay;
+    }
+
+    bool Decode(const std::vector<std::uint8_t>& message) { return FrameScope::DecodeMessage(message, handlers); }
+
+    std::vector<std::string> ShipEvents() const {
+        std::vector<std::string> out;
+        for (const auto& e : ships.events) out.push_back(e.what + " " + e.id + (e.field.empty() ? "" : " " + e.field));
+        return out;
+    }
+
+    frametest::RecordingRegistry<PlayerSchema> ships;
+    frametest::RecordingRegistry<ProjectileSchema> projectiles;
+    frametest::RecordingRegistry<TreasureSchema> treasures;
+    frametest::RecordingChat chatWindow;
+    network::ChatNetwork chatRelay;
+    network::FrameHandlers handlers;
+    testsupport::LogCapture log;
+};
+
+TEST_F(FrameDecoderTest, AddOfTwoShipsThenPatchAppliesInOrder) {
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kAdd, 0xdeadbeef, 7);
+    frametest::WriteFullShip(e, "12", 500);
+    frametest::WriteFullShip(e, "13", 600);
+    e.EndPacket();
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch).Id("12").U8(2).U8(10).U32(480).U8(11).U32(990);
+    e.EndPacket();
+    ships.knownIds = {"12", "13"};
+
+    EXPECT_TRUE(Decode(e.Take()));
+
+    ASSERT_EQ(ShipEvents(), (std::vector<std::string>{"add 12", "add 13", "patch 12 hp", "patch 12 maxHp"}));
+    EXPECT_EQ(ships.events[0].record, frametest::ExpectedFullShip("12", 500));
+    EXPECT_EQ(ships.events[1].record, frametest::ExpectedFullShip("13", 600));
+    // each handler sees a fresh record with only its own field set
+    PlayerSchema hpOnly;
+    hpOnly.hp = 480;
+    PlayerSchema maxHpOnly;
+    maxHpOnly.maxHp = 990;
+    EXPECT_EQ(ships.events[2].record, hpOnly);
+    EXPECT_EQ(ships.events[3].record, maxHpOnly);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(FrameDecoderTest, PacketWalk) {
+    const std::string chatPacket = "1200 00000000 00000000 04 01 0200 7330 0200 6869";  // "s0": "hi"
+    struct Case {
+        const char* name;
+        std::string hex;
+        bool walked;  // decoded to the end (the ping worker is asked)
+        std::vector<std::string> logs;
+        std::size_t chatLines;
+    };
+    const std::vector<Case> cases = {
+        {"empty packet, then the next one two bytes on", "0000" + chatPacket, true, {"[EMPTY PACKET]"}, 1},
+        {"first packet longer than the message", "2000 0000", true,
+         {"[PACKET OOB] offset=2 length=32 total=4"}, 0},
+        {"a good packet before one that runs past the end", chatPacket + "ff00 01", true,
+         {"[PACKET OOB] offset=22 length=255 total=23"}, 1},
+        {"packets of unknown kind or operation are skipped", "0c00 00000000 00000000 09 01 aabb" + chatPacket +
+                                                                 "0a00 00000000 00000000 03 02" + chatPacket,
+         true, {}, 2},
+        {"a chat packet with spare bytes resumes at its end", "1400 00000000 00000000 04 01 0200 7330 0200 6869 ffff" +
+                                                                  chatPacket,
+         true, {}, 2},
+        {"a length field cut by the end of the message", chatPacket + "05", false,
+         {"[READ OOB] offset=20 length=2 total=21", "HEX: ", "[FRAME] Out of bounds read"}, 1},
+        {"a packet too short for its header", "0500 0000000000" + chatPacket, false,
+         {"[READ OOB] offset=6 length=4 total=27", "HEX: 0500", "[FRAME] Out of bounds read"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        chatWindow.lines.clear();
+        EXPECT_EQ(Decode(Hex(c.hex)), c.walked);
+        ASSERT_EQ(log.Lines().size(), c.logs.size()) << ::testing::PrintToString(log.Texts());
+        for (std::size_t i = 0; i < c.logs.size(); ++i)
+            EXPECT_EQ(log.Lines()[i].text.rfind(c.logs[i], 0), 0u) << log.Lines()[i].text;
+        EXPECT_EQ(chatWindow.lines.size(), c.chatLines);
+    }
+}
+
+TEST_F(FrameDecoderTest, ReadPastThePacketEndDropsTheRestOfTheMessage) {
+    // a ship patch whose hp value runs past its packet, though not past the message
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch).Id("12").U8(1).U8(10).U16(1).EndPacket();
+    e.ChatLine("s0", "lost");
+    const auto message = e.Take();
+    ships.knownIds = {"12"};
+
+    EXPECT_FALSE(Decode(message));
+
+    const std::string hex = "HEX: " + [&] {
+        std::string out;
+        for (auto b : message) out += fmt::format("{:02x}", b);
+        return out;
+    }();
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               fmt::format("[READ OOB] offset=22 length=4 total={}", message.size()), hex,
+                               "[FRAME] Out of bounds read"}));
+    EXPECT_TRUE(ships.events.empty());
+    EXPECT_TRUE(chatWindow.lines.empty());
+}
+
+TEST_F(FrameDecoderTest, HexDumpOfALargeMessageIsCapped) {
+    std::vector<std::uint8_t> message(20000, 0xab);
+    message[0] = 0x01;  // a packet length of 1 cannot hold the header
+    message[1] = 0x00;
+    EXPECT_FALSE(Decode(message));
+    ASSERT_GE(log.Lines().size(), 2u);
+    const std::string& dump = log.Lines()[1].text;
+    EXPECT_EQ(dump.size(), 5 + 2 * FrameScope::kHexDumpBytes + std::string("... (20000 bytes in all)").size());
+    EXPECT_TRUE(dump.ends_with("... (20000 bytes in all)"));
+}
+
+TEST_F(FrameDecoderTest, Patches) {
+    struct Case {
+        const char* name;
+        std::function<void(PacketEncoder&)> body;
+        std::vector<std::string> events;
+        std::vector<std::string> logs;
+    };
+    const std::vector<Case> cases = {
+        {"an id of one character and zero padding", [](PacketEncoder& e) { e.Id("7").U8(1).U8(10).U32(1); },
+         {"patch 7 hp"}, {}},
+        {"an id of all eight bytes", [](PacketEncoder& e) { e.Id("abcdefgh").U8(1).U8(15).Bool(true); },
+         {"patch abcdefgh isHeavyDamaged"}, {}},
+        {"an unknown id is skipped and the next entry still applies",
+         [](PacketEncoder& e) {
+             e.Id("99").U8(2).U8(3).Text("ghost").U8(17).Cords2({{1, 2}});
+             e.Id("7").U8(1).U8(3).Text("Anne");
+         },
+         {"patch 7 username"}, {"[PATCH] Entity not found: 99"}},
+        {"fields without a handler reach the registry, which decides",
+         [](PacketEncoder& e) { e.Id("7").U8(2).U8(1).Text("npc").U8(2).Text("7"); },
+         {"patch 7 entityType", "patch 7 id"}, {}},
+        {"an entry with no fields", [](PacketEncoder& e) { e.Id("7").U8(0).Id("7").U8(1).U8(38).U32(5); },
+         {"patch 7 pvpPoints"}, {}},
+        {"an unknown field index ends the message",
+         [](PacketEncoder& e) { e.Id("7").U8(2).U8(10).U32(1).U8(40).U32(2); },
+         {"patch 7 hp"}, {"[FRAME] Unknown field index 40 of PlayerSchema at offset=26"}},
+    };
+    ships.knownIds = {"7", "abcdefgh"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ships.events.clear();
+        log.Clear();
+        PacketEncoder e;
+        e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
+        c.body(e);
+        e.EndPacket();
+        Decode(e.Take());
+        EXPECT_EQ(ShipEvents(), c.events);
+        EXPECT_EQ(log.Texts(), c.logs);
+    }
+}
+
+TEST_F(FrameDecoderTest, ProjectilePatchesAndTreasurePatchesAreNot) {
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kProjectile, PacketEncoder::kPatch).Id("p1").U8(1).U8(10).I32(-25).EndPacket();
+    e.BeginPacket(PacketEncoder::kTreasure, PacketEncoder::kPatch).Id("t1").U8(1).U8(3).Text("x").EndPacket();
+    projectiles.knownIds = {"p1"};
+    treasures.knownIds = {"t1"};
+    EXPECT_TRUE(Decode(e.Take()));
+    ASSERT_EQ(projectiles.events.size(), 1u);
+    EXPECT_EQ(projectiles.events[0].field, "damage");
+    EXPECT_EQ(projectiles.events[0].record.damage, -25);
+    EXPECT_TRUE(treasures.events.empty());
+}
+
+TEST_F(FrameDecoderTest, Removes) {
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kRemove);
+    e.Id("7").BeginScope().EndScope();                                      // M = 0
+    e.Id("8").BeginScope().U8(10).U32(0).U8(7).Text("wreck").EndScope();  // destroyed
+    e.EndPacket();
+    e.BeginPacket(PacketEncoder::kProjectile, PacketEncoder::kRemove);
+    e.Id("p1").BeginScope().U8(13).Bool(true).U8(10).I32(40).EndScope();
+    e.EndPacket();
+    e.BeginPacket(PacketEncoder::kTreasure, PacketEncoder::kRemove).Id("t1").BeginScope().EndScope().EndPacket();
+
+    EXPECT_TRUE(Decode(e.Take()));
+
+    ASSERT_EQ(ShipEvents(), (std::vector<std::string>{"remove 7", "remove 8"}));
+    EXPECT_EQ(ships.events[0].record, PlayerSchema{});
+    PlayerSchema destroyed;
+    destroyed.destroyedEffectName = "wreck";
+    EXPECT_EQ(ships.events[1].record, destroyed);
+    ASSERT_EQ(projectiles.events.size(), 1u);
+    EXPECT_TRUE(projectiles.events[0].record.isFinished);
+    EXPECT_EQ(projectiles.events[0].record.damage, 40);
+    ASSERT_EQ(treasures.events.size(), 1u);
+    EXPECT_EQ(treasures.events[0].id, "t1");
+}
+
+TEST_F(FrameDecoderTest, RemoveFieldsThatOverrunTheirCountEndTheMessage) {
+    // M = 3 cannot hold the index byte and four bytes of hp
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kRemove).Id("7").U16(3).U8(10).U32(1).EndPacket();
+    EXPECT_FALSE(Decode(e.Take()));
+    EXPECT_TRUE(ships.events.empty());
+    EXPECT_TRUE(log.Contains("[READ OOB] offset=23 length=4 total=27"));
+}
+
+TEST_F(FrameDecoderTest, AddsOfProjectilesAndTreasures) {
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kProjectile, PacketEncoder::kAdd);
+    const char* texts[] = {"p1", "12", "13", "ball", "boom", "flash", "splash", "trail"};
+    for (int i = 0; i < 8; ++i) e.U8(static_cast<std::uint8_t>(i + 1)).Text(texts[i]);
+    e.U8(9).Float(7.5f).U8(10).I32(-3).U8(11).Vector2(-32.768f, 32.767f).U8(12).U8(255).U8(13).Bool(false);
+    e.EndPacket();
+    e.BeginPacket(PacketEncoder::kTreasure, PacketEncoder::kAdd);
+    e.U8(1).Text("t1").U8(2).Vector2(0.001f, -0.001f).U8(3).Text("chest");
+    e.U8(1).Text("t2").U8(2).Vector2(0, 0).U8(3).Text("");
+    e.EndPacket();
+
+    EXPECT_TRUE(Decode(e.Take()));
+
+    ASSERT_EQ(projectiles.events.size(), 1u);
+    ProjectileSchema p{"p1", "12", "13", "ball", "boom", "flash", "splash", "trail", 7.5f, -3, {-32.768f, 32.767f},
+                       255, false};
+    EXPECT_EQ(projectiles.events[0].record, p);
+    ASSERT_EQ(treasures.events.size(), 2u);
+    EXPECT_EQ(treasures.events[0].record, (TreasureSchema{"t1", {0.001f, -0.001f}, "chest"}));
+    EXPECT_EQ(treasures.events[1].record, (TreasureSchema{"t2", {0, 0}, ""}));
+}
+
+TEST_F(FrameDecoderTest, ChatLines) {
+    PacketEncoder e;
+    e.ChatLine("s0", "Ahoy!");
+    e.ChatLine(std::string_view("g1\0xx", 5), std::string_view("cut\0here", 8));
+    EXPECT_TRUE(Decode(e.Take()));
+    ASSERT_EQ(chatWindow.lines.size(), 2u);
+    EXPECT_EQ(chatWindow.lines[0].channelId, "s0");
+    EXPECT_EQ(chatWindow.lines[0].text, "Ahoy!\n");
+    EXPECT_EQ(chatWindow.lines[1].channelId, "g1");
+    EXPECT_EQ(chatWindow.lines[1].text, "cut\n");
+}
+
+TEST_F(FrameDecoderTest, TextsAndPathsAreCopiesThatOutliveTheMessage) {
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch).Id("7").U8(2).U8(3).Text("Anne").U8(17);
+    e.Cords2({{1, 2}}).EndPacket();
+    ships.knownIds = {"7"};
+    auto message = e.Take();
+    Decode(message);
+    std::fill(message.begin(), message.end(), 0);
+    message.clear();
+    message.shrink_to_fit();
+    ASSERT_EQ(ships.events.size(), 2u);
+    EXPECT_EQ(ships.events[0].record.username, "Anne");
+    EXPECT_EQ(ships.events[1].record.calculatedGridPath, (network::SyncPath{{1.0f, 2.0f}}));
+}
+
+TEST_F(FrameDecoderTest, TraceReadsLogsEveryRead) {
+    network::WebSocketConnection::traceReads = true;
+    Decode(Hex("0000"));
+    network::WebSocketConnection::traceReads = false;
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"[READ] offset=0 length=2 hex=0000", "[EMPTY PACKET]"}));
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SocketTestSupport.h"
+#include "devserver/DevServer.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "hud/UICriticalAlert.h"
+#include "network/ChatNetwork.h"
+#include "network/ChatView.h"
+#include "network/DataMaps.h"
+#include "network/DataPlayers.h"
+#include "network/GameSocket.h"
+#include "network/MapNetwork.h"
+#include "network/PlayersNetwork.h"
+#include "network/ProjectilesNetwork.h"
+#include "network/TreasuresNetwork.h"
+#include "network/WebSocketConnection.h"
+#include "platform/HttpClient.h"
+#include "platform/MemoryCredentialStore.h"
+#include "scene/CameraControl.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using network::WebSocketConnection;
+
+const std::string kReconnectLine = "<b>Connection lost, reconnecting...</b>\n";
+
+class FakeChat final : public network::ChatView {
+public:
+    std::vector<std::string> lines;
+    int historyLoads = 0;
+    void AppendMessage(const std::string& channelId, const std::string& text) override {
+        lines.push_back(channelId + "|" + text);
+    }
+    void ClearMessages() override {}
+    void LoadHistory() override { ++historyLoads; }
+    int Count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+};
+
+// The network object as the scene holds it, against the local server.
+class Session {
+public:
+    explicit Session(devserver::DevServer& server, std::string token = "") : server(server) {
+        platform::HttpClientOptions options;
+        options.caFile = server.CaFile();
+        http = std::make_unique<platform::HttpClient>(options);
+        credentials.SetString("token", token);
+
+        login = &scene.CreateObject("Login");
+        login->SetActive(false);
+        alert = &scene.CreateObject("Alert").AddComponent<hud::UICriticalAlert>();
+        network = &scene.CreateObject("Network");
+        ws = &network->AddComponent<network::GameSocket>();
+        map = &network->AddComponent<network::MapNetwork>();
+        players = &network->AddComponent<network::PlayersNetwork>();
+        projectiles = &network->AddComponent<network::ProjectilesNetwork>();
+        treasures = &network->AddComponent<network::TreasuresNetwork>();
+        chatNetwork = &network->AddComponent<network::ChatNetwork>();
+        chatNetwork->chat = &chat;
+        connection = &network->AddComponent<WebSocketConnection>();
+        connection->ws = ws;
+        connection->mapNetwork = map;
+        connection->playersNetwork = players;
+        connection->projectilesNetwork = projectiles;
+        connection->treasuresNetwork = treasures;
+        connection->chatNetwork = chatNetwork;
+        connection->loginObj = login;
+        connection->uiCriticalAlert = alert;
+        connection->http = http.get();
+        connection->credentials = &credentials;
+        connection->endpoints.host = server.Host();
+        connection->endpoints.wsPort = server.WsPort();
+        connection->endpoints.apiPort = server.ApiPort();
+        connection->endpoints.caFile = server.CaFile();
+        connection->endpoints.website = "https://example.test";
+        profileListener = WebSocketConnection::AddProfileLoadedListener([this] { ++profileLoads; });
+    }
+    ~Session() { WebSocketConnection::RemoveProfileLoadedListener(profileListener); }
+
+    // Frames of about a millisecond while the loopback I/O runs: too short for the 3-s rule to fire.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
+        return sockettest::PumpUntil(done, [this] { scene.RunFrame(0.001); }, seconds);
+    }
+    // Scene time without waiting for I/O.
+    void RunSceneSeconds(double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) scene.RunFrame(0.25);
+    }
+    bool Open() { return ws->ReadyState() == 1; }
+    std::size_t Fetches() const { return server.Records("request").size(); }
+
+    devserver::DevServer& server;
+    engine::Scene scene;
+    std::unique_ptr<platform::HttpClient> http;
+    platform::MemoryCredentialStore credentials;
+    FakeChat chat;
+    engine::SceneObject* login = nullptr;
+    engine::SceneObject* network = nullptr;
+    hud::UICriticalAlert* alert = nullptr;
+    network::GameSocket* ws = nullptr;
+    network::MapNetwork* map = nullptr;
+    network::PlayersNetwork* players = nullptr;
+    network::ProjectilesNetwork* projectiles = nullptr;
+    network::TreasuresNetwork* treasures = nullptr;
+    network::ChatNetwork* chatNetwork = nullptr;
+    WebSocketConnection* connection = nullptr;
+    int profileLoads = 0;
+    engine::Event<>::Id profileListener = 0;
+};
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override { server.Start(); }
+    devserver::DevServer server;
+};
+
+TEST_F(SessionTest, EmptyTokenGivesAnEmptyAuthAndAnEmptyKeyHeader) {
+    Session s(server);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Open(); }));
+    EXPECT_NE(s.ws->Url.find("?auth=&v="), std::string::npos) << s.ws->Url;
+    auto request = server.Records("request").at(0);
+    EXPECT_EQ(request["path"], "/me");
+    ASSERT_TRUE(request["headers"].contains("X-API-KEY"));
+    EXPECT_EQ(request["headers"]["X-API-KEY"], "");
+    auto socket = server.Records("connection").at(0);
+    EXPECT_EQ(socket["target"].get<std::string>().rfind("/?auth=&v=", 0), 0u) << socket["target"];
+    EXPECT_EQ(socket["query"]["p"], "Linux");
+    EXPECT_EQ(socket["query"]["sp"], "19");
+    EXPECT_FALSE(socket["query"]["v"].get<std::string>().empty());
+}
+
+TEST_F(SessionTest, TokenReachesTheServerUnchangedAndNeverTheLog) {
+    const std::string token = "a&b+c#d%e f=g";
+    testsupport::LogCapture log;
+    Session s(server, token);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Open(); }));
+    EXPECT_EQ(server.Records("connection").at(0)["query"]["auth"], token);
+    EXPECT_EQ(server.Records("request").at(0)["headers"]["X-API-KEY"], token);
+    server.Drop();
+    ASSERT_TRUE(s.RunUntil([&] { return log.Contains("ERR "); }));
+    for (const auto& line : log.Texts()) EXPECT_EQ(line.find("a&b"), std::string::npos) << line;
+}
+
+TEST_F(SessionTest, OpenFetchesTheAccountThenRebuildsTheWorld) {
+    scene::CameraControl::followPositionEnabled = false;
+    Session s(server);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Open() && s.chat.historyLoads > 0; }));
+    EXPECT_EQ(s.profileLoads, 1);
+    ASSERT_TRUE(WebSocketConnection::me.username.has_value());
+    EXPECT_EQ(*WebSocketConnection::me.username, "Guest");
+    ASSERT_TRUE(WebSocketConnection::me.Map);
+    EXPECT_EQ(WebSocketConnection::me.Map->name.value_or(""), "Sunny Bay");
+    for (int resets : {s.map->resets, s.players->resets, s.projectiles->resets, s.treasures->resets}) EXPECT_EQ(resets, 1);
+    EXPECT_EQ(s.map->mapObjectsSpawned, 1);
+    EXPECT_TRUE(scene::CameraControl::followPositionEnabled);
+    EXPECT_EQ(s.chat.historyLoads, 1);
+    EXPECT_EQ(s.connection->disconnectedSeconds, 0.0f);
+}
+
+TEST_F(SessionTest, EachCloseCodeResetsTheWorldThenActsByCode) {
+    struct Case {
+        int code;
+        bool backToLogin;
+        bool alert;
+        bool reconnectAtOnce;
+    };
+    const Case cases[] = {{1002, true, true, false}, {3000, true, false, false}, {3001, false, false, true}, {4000, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        server.ClearRecords();
+        std::size_t connectionsBefore = server.ConnectionCount();
+        Session s(server);
+        ASSERT_TRUE(s.RunUntil([&] { return s.Open(); }));
+        int resetsAtOpen = s.map->resets;
+        ASSERT_TRUE(server.WaitForConnections(connectionsBefore + 1, 5));
+        ASSERT_TRUE(server.CloseWithStatus(c.code));
+        ASSERT_TRUE(s.RunUntil([&] { return s.map->resets > resetsAtOpen; }));
+        EXPECT_EQ(s.players->resets, resetsAtOpen + 1);
+        EXPECT_EQ(s.login->ActiveSelf(), c.backToLogin);
+        EXPECT_EQ(s.network->ActiveSelf(), !c.backToLogin);
+        EXPECT_EQ(s.alert->shownCount, c.alert ? 1 : 0);
+        if (c.alert) {
+            EXPECT_EQ(s.alert->shownTitle, "Alert");
+            EXPECT_EQ(s.alert->shownMessage,
+                      "Game client version is outdated.\n\nTo update, go to https://example.test, download the new APK, "
+                      "and install it.");
+        }
+        if (c.reconnectAtOnce) {
+            ASSERT_TRUE(s.RunUntil([&] { return s.Open() && s.Fetches() == 2; }));
+            EXPECT_EQ(server.ConnectionCount(), connectionsBefore + 2);
+            EXPECT_EQ(s.map->resets, resetsAtOpen + 2);  // the close, then the new open
+        } else {
+            EXPECT_EQ(s.Fetches(), 1u);
+        }
+        s.RunSceneSeconds(3.5);  // with the object inactive nothing reconnects; otherwise the 3-s rule does
+        bool ruleFires = !c.backToLogin && !c.reconnectAtOnce;
+        EXPECT_EQ(s.chat.Count("s0|" + kReconnectLine), ruleFires ? 1 : 0);
+        if (ruleFires) EXPECT_TRUE(s.RunUntil([&] { return s.Open() && s.Fetches() == 2; }));
+        if (c.backToLogin) EXPECT_EQ(s.Fetches(), 1u);
+    }
+}
+
+TEST_F(SessionTest, ReceiveFailureResetsTheWorldAndThe3SecondRuleReconnects) {
+    testsupport::LogCapture log;
+    Session s(server);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Open(); }));
+    server.Drop();
+    ASSERT_TRUE(s.RunUntil([&] { return s.map->resets == 2; }));
+    EXPECT_TRUE(log.Contains("ERR "));
+    s.RunSceneSeconds(2.5);
+    EXPECT_EQ(s.chat.Count("s0|" + kReconnectLine), 0);
+    s.RunSceneSeconds(0.75);
+    EXPECT_EQ(s.chat.Count("s0|" + kReconnectLine), 1);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Open() && s.Fetches() == 2; }));
+    EXPECT_EQ(server.ConnectionCount(), 2u);
+}
+
+TEST_F(SessionTest, ConnectingSocketNeverTriggersTheRule) {
+    server.SetHandshakeMode(devserver::HandshakeMode::Stall);
+    Session s(server);
+    s.connection->endpoints.timeoutSeconds = 60;
+    ASSERT_TRUE(s.RunUntil([&] { return s.ws->ReadyState() == 0; }));
+    s.RunSceneSeconds(6);
+    EXPECT_EQ(s.ws->ReadyState(), 0);
+    EXPECT_EQ(s.chat.Count("s0|" + kReconnectLine), 0);
+}
+
+TEST_F(SessionTest, StalledConnectTimesOutAsErrorThen1006) {
+    server.SetHandshakeMode(devserver::HandshakeMode::Stall);
+    testsupport::LogCapture log;
+    Session s(server);
+    s.connection->endpoints.timeoutSeconds = 0.3;
+    ASSERT_TRUE(s.RunUntil([&] { return s.map->resets == 1; }));  // the 1006 close resets the world
+    EXPECT_TRUE(log.Contains("ERR Connect timed out"));
+    EXPECT_NE(s.ws->ReadyState(), 0);
+}
+
+TEST_F(SessionTest, StalledFetchStoresNothingConnectsNothingAndIsNeverDoubled) {
+    testsupport::LogCapture log;
+    server.SetReply("/me", devserver::HttpReply::Stalled());
+    Session s(server);
+    s.connection->endpoints.timeoutSeconds = 1.0;
+    ASSERT_TRUE(s.RunUntil([&] { return s.Fetches() == 1; }));
+    s.RunSceneSeconds(3.25);  // the rule fires while the fetch still runs
+    EXPECT_EQ(s.chat.Count("s0|" + kReconnectLine), 1);
+    EXPECT_TRUE(s.connection->FetchRunning());
+    ASSERT_TRUE(s.RunUntil([&] { return !s.connection->FetchRunning(); }));
+    EXPECT_EQ(s.Fetches(), 1u);
+    EXPECT_EQ(s.profileLoads, 0);
+    EXPECT_EQ(server.Records("connection").size(), 0u);
+    EXPECT_TRUE(log.Contains("Account fetch failed"));
+}
+
+TEST_F(SessionTest, AccountReplyThatIsNotJsonStoresNothingAndDoesNotConnect) {
+    testsupport::LogCapture log;
+    WebSocketConnection::me = {};
+    WebSocketConnection::me.username = "Before";
+    server.SetReply("/me", {502, "<html>bad gateway</html>", "text/html"});
+    Session s(server);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Fetches() == 1 && !s.connection->FetchRunning(); }));
+    s.RunUntil([] { return false; }, 0.05);
+    EXPECT_EQ(WebSocketConnection::me.username.value_or(""), "Before");
+    EXPECT_EQ(s.profileLoads, 0);
+    EXPECT_EQ(server.Records("connection").size(), 0u);
+    EXPECT_TRUE(log.Contains("Account fetch (status 502)"));
+}
+
+TEST_F(SessionTest, ErrorReplyIsStoredAndTheOpenStopsForWantOfAMap) {
+    testsupport::LogCapture log;
+    server.SetReply("/me", {401, R"({"tag":"error","message":"Invalid token"})"});
+    Session s(server);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Open() && log.Contains("without a map"); }));
+    EXPECT_EQ(s.profileLoads, 1);
+    EXPECT_FALSE(WebSocketConnection::me.Map);
+    EXPECT_EQ(s.map->mapObjectsSpawned, 0);
+    EXPECT_EQ(s.chat.historyLoads, 0);
+}
+
+TEST_F(SessionTest, QuitClosesTheSocket) {
+    Session s(server);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Open(); }));
+    s.scene.Quit();
+    EXPECT_EQ(s.ws->ReadyState(), -1);
+}
+
+TEST_F(SessionTest, CommandsBeforeOpenAreNeverSentLater) {
+    Session s(server);
+    ASSERT_TRUE(s.RunUntil([&] { return s.ws->ReadyState() == 0; }));
+    s.ws->SendText(R"({"name":"early","args":null})");
+    ASSERT_TRUE(s.RunUntil([&] { return s.Open(); }));
+    s.ws->SendText(R"({"name":"late","args":null})");
+    ASSERT_TRUE(server.WaitForRecords("command", 1, 5));
+    s.RunUntil([] { return false; }, 0.05);
+    auto commands = server.Records("command");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0]["name"], "late");
+}
+
+}  // namespace

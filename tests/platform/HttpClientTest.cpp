@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "devserver/DevServer.h"
+#include "platform/HttpClient.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using platform::HttpClient;
+using platform::HttpMethod;
+using platform::HttpRequest;
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.Start();
+        platform::HttpClientOptions options;
+        options.caFile = server.CaFile();
+        client = std::make_unique<HttpClient>(options);
+    }
+
+    // Polls like the frame loop does until the transfer ends.
+    void Finish(platform::HttpTransfer& t, double seconds = 10) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!t.IsDone() && std::chrono::steady_clock::now() < deadline) {
+            client->Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(t.IsDone());
+    }
+
+    devserver::DevServer server;
+    std::unique_ptr<HttpClient> client;
+};
+
+TEST_F(HttpClientTest, GetSendsHeadersIncludingEmptyOnesAndReadsEveryStatus) {
+    struct Case {
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {{200, R"({"ok":true})"}, {401, R"({"tag":"error","message":"Bad token"})"}, {500, "oops"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        server.ClearRecords();
+        server.SetReply("/thing", {c.status, c.body});
+        HttpRequest request;
+        request.url = server.ApiUrl("/thing?x=1");
+        request.headers = {{"X-API-KEY", ""}, {"X-Other", "v a&l"}};
+        auto t = client->Send(request);
+        Finish(*t);
+        EXPECT_TRUE(t->HasReply());
+        EXPECT_EQ(t->Status(), c.status);
+        EXPECT_EQ(t->Body(), c.body);
+        auto r = server.Records("request").at(0);
+        EXPECT_EQ(r["method"], "GET");
+        EXPECT_EQ(r["path"], "/thing");
+        EXPECT_EQ(r["query"]["x"], "1");
+        ASSERT_TRUE(r["headers"].contains("X-API-KEY"));
+        EXPECT_EQ(r["headers"]["X-API-KEY"], "");
+        EXPECT_EQ(r["headers"]["X-Other"], "v a&l");
+    }
+}
+
+TEST_F(HttpClientTest, FormPostIsUrlEncoded) {
+    HttpRequest request;
+    request.url = server.ApiUrl("/user/login");
+    request.method = HttpMethod::Post;
+    request.form = {{"username", "Anne Bonny"}, {"password", "a&b=c+d%"}};
+    auto t = client->Send(request);
+    Finish(*t);
+    auto r = server.Records("request").at(0);
+    EXPECT_EQ(r["method"], "POST");
+    EXPECT_EQ(r["headers"]["Content-Type"], "application/x-www-form-urlencoded");
+    EXPECT_EQ(r["form"]["username"], "Anne Bonny");
+    EXPECT_EQ(r["form"]["password"], "a&b=c+d%");
+}
+
+TEST_F(HttpClientTest, TransportFailuresEndWithTheirText) {
+    server.SetReply("/stall", devserver::HttpReply::Stalled());
+    server.SetReply("/fail", devserver::HttpReply::Failed());
+    struct Case {
+        const char* name;
+        std::string url;
+        double timeout;
+        std::string fragment;
+        bool timedOut;
+    };
+    int closedPort = [] {
+        devserver::DevServer gone;
+        gone.Start();
+        int p = gone.ApiPort();
+        gone.Stop();
+        return p;
+    }();
+    const Case cases[] = {
+        {"stalled reply", server.ApiUrl("/stall"), 0.3, "timed out", true},
+        {"dropped connection", server.ApiUrl("/fail"), 5, "", false},
+        {"refused", "https://127.0.0.1:" + std::to_string(closedPort) + "/me", 5, "", false},
+        {"bad header", "", 5, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest request;
+        request.url = c.url.empty() ? server.ApiUrl("/me") : c.url;
+        if (c.url.empty()) request.headers = {{"X-Bad", "a\r\nInjected: 1"}};
+        request.timeoutSeconds = c.timeout;
+        auto t = client->Send(request);
+        Finish(*t);
+        EXPECT_FALSE(t->HasReply());
+        EXPECT_EQ(t->Status(), 0);
+        EXPECT_FALSE(t->Error().empty());
+        EXPECT_NE(t->Error().find(c.fragment), std::string::npos) << t->Error();
+        EXPECT_EQ(t->TimedOut(), c.timedOut);
+    }
+}
+
+TEST_F(HttpClientTest, UnknownCaIsRefused) {
+    HttpClient plain;  // system trust store only
+    HttpRequest request;
+    request.url = server.ApiUrl("/me");
+    auto t = plain.Send(request);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!t->IsDone() && std::chrono::steady_clock::now() < deadline) {
+        plain.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(t->IsDone());
+    EXPECT_FALSE(t->HasReply());
+    EXPECT_TRUE(server.Records("request").empty());
+}
+
+TEST_F(HttpClientTest, AbandonEndsATransferAtOnce) {
+    server.SetReply("/stall", devserver::HttpReply::Stalled());
+    HttpRequest request;
+    request.url = server.ApiUrl("/stall");
+    auto t = client->Send(request);
+    for (int i = 0; i < 20; ++i) {
+        client->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    t->Abandon();
+    EXPECT_TRUE(t->IsDone());
+    EXPECT_TRUE(t->Abandoned());
+    EXPECT_EQ(client->ActiveCount(), 0u);
+    client->Poll();
+    EXPECT_EQ(t->Error(), "abandoned");
+}
+
+TEST_F(HttpClientTest, DownloadStreamsToAFileWithProgress) {
+    testsupport::TempDir dir;
+    std::string body(3 * 1024 * 1024 + 17, 'x');
+    server.SetReply("/download/pack.bin", {200, body, "application/octet-stream"});
+    HttpRequest request;
+    request.url = server.ApiUrl("/download/pack.bin");
+    request.downloadPath = (dir.Path() / "pack.bin.new").string();
+    auto t = client->Send(request);
+    Finish(*t);
+    ASSERT_TRUE(t->HasReply());
+    EXPECT_TRUE(t->Body().empty());
+    EXPECT_EQ(t->BytesReceived(), static_cast<std::int64_t>(body.size()));
+    EXPECT_EQ(t->BytesTotal(), static_cast<std::int64_t>(body.size()));
+    EXPECT_DOUBLE_EQ(t->Progress(), 1.0);
+    std::ifstream in(request.downloadPath, std::ios::binary);
+    std::stringstream read;
+    read << in.rdbuf();
+    EXPECT_EQ(read.str(), body);
+}
+
+TEST(HttpClientEncodeTest, FormEncodingEscapesEverythingButUnreserved) {
+    EXPECT_EQ(HttpClient::EncodeForm({{"a b", "1&2"}, {"t", "+#%~._-"}}), "a%20b=1%262&t=%2B%23%25~._-");
+}
+
+}  // namespace
