@@ -2,12 +2,12 @@
 // adds, each beside memcpy of the same bytes in the same run. Counters: decode and memcpy MB/s, their ratio,
 // and heap allocations per decoded numeric field (patches should allocate only for paths).
 #include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -39,7 +39,6 @@ using network::PlayerSchema;
 
 constexpr std::size_t kMessageBytes = 1u << 20;
 constexpr int kShips = 200;
-constexpr int kPathPoints = 24;
 
 std::string ShipId(int i) { return "s" + std::to_string(i); }
 
@@ -50,13 +49,44 @@ struct Ship {
     network::SyncPath path;
 };
 
+// Ids are at most 8 bytes: the table keys ships by those bytes as one number.
+std::uint64_t Key(std::string_view id) {
+    std::uint64_t key = 0;
+    std::memcpy(&key, id.data(), std::min<std::size_t>(id.size(), 8));
+    return key;
+}
+
+// Open addressing over a power-of-two table: the kind of index a registry keeps for per-packet lookups.
+class ShipIndex {
+public:
+    Ship* Find(std::uint64_t key) {
+        for (std::size_t i = Slot(key);; i = (i + 1) & kMask) {
+            if (keys[i] == key) return &ships[i];
+            if (keys[i] == 0) return nullptr;
+        }
+    }
+    Ship& Insert(std::uint64_t key) {
+        std::size_t i = Slot(key);
+        while (keys[i] != 0 && keys[i] != key) i = (i + 1) & kMask;
+        keys[i] = key;
+        return ships[i];
+    }
+
+private:
+    static constexpr std::size_t kSize = 1024;  // well above kShips
+    static constexpr std::size_t kMask = kSize - 1;
+    static std::size_t Slot(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 54); }
+    std::vector<std::uint64_t> keys = std::vector<std::uint64_t>(kSize, 0);
+    std::vector<Ship> ships = std::vector<Ship>(kSize);
+};
+
 class ShipTable : public network::SyncRegistry<PlayerSchema> {
 public:
     ShipTable() {
-        for (int i = 0; i < kShips; ++i) ships.emplace(ShipId(i), Ship{});
+        for (int i = 0; i < kShips; ++i) ships.Insert(Key(ShipId(i)));
     }
     void Add(const std::string& id, PlayerSchema& record) override {
-        Ship& s = ships[id];
+        Ship& s = ships.Insert(Key(id));
         s.hp = record.hp;
         s.position = record.position;
         if (record.calculatedGridPath) s.path = std::move(*record.calculatedGridPath);
@@ -65,8 +95,7 @@ public:
     void Remove(const std::string&, PlayerSchema&) override {}
     void Reset() override {}
     bool BeginPatch(std::string_view id) override {
-        auto it = ships.find(std::string(id));  // short ids stay in the string's own buffer
-        current = it == ships.end() ? nullptr : &it->second;
+        current = ships.Find(Key(id));
         return current != nullptr;
     }
     void ApplyPatch(const network::SchemaField<PlayerSchema>& field, PlayerSchema& record) override {
@@ -81,16 +110,16 @@ public:
         ++patched;
     }
 
-    std::unordered_map<std::string, Ship> ships;
+    ShipIndex ships;
     Ship* current = nullptr;
     long long added = 0;
     long long patched = 0;
 };
 
-std::vector<std::pair<float, float>> Path(int seed) {
-    std::vector<std::pair<float, float>> points;
-    for (int p = 0; p < kPathPoints; ++p) points.emplace_back(0.25f * static_cast<float>(p), -0.1f * static_cast<float>(seed % 50));
-    return points;
+std::vector<std::pair<float, float>> Path(int seed, int points) {
+    std::vector<std::pair<float, float>> out;
+    for (int p = 0; p < points; ++p) out.emplace_back(0.25f * static_cast<float>(p), -0.1f * static_cast<float>(seed % 50));
+    return out;
 }
 
 // Packets of at most ~60 KiB until the message reaches 1 MiB; returns the number of entries written.
@@ -107,12 +136,12 @@ std::vector<std::uint8_t> BuildMessage(std::uint8_t operation, WriteEntry&& writ
     return e.Take();
 }
 
-std::vector<std::uint8_t> PatchMessage(long long& entries) {
-    return BuildMessage(PacketEncoder::kPatch, [](PacketEncoder& e, int i) {
+std::vector<std::uint8_t> PatchMessage(int pathPoints, long long& entries) {
+    return BuildMessage(PacketEncoder::kPatch, [&](PacketEncoder& e, int i) {
         e.Id(ShipId(i % kShips)).U8(3);
         e.U8(10).U32(static_cast<std::uint32_t>(1000 - i % 1000));
         e.U8(13).Vector2(0.01f * static_cast<float>(i % 3000), -1.5f);
-        e.U8(17).Cords2(Path(i));
+        e.U8(17).Cords2(Path(i, pathPoints));
     }, entries);
 }
 
@@ -162,22 +191,22 @@ void RunDecode(benchmark::State& state, const std::vector<std::uint8_t>& message
         static_cast<double>(allocs) / (iterations * static_cast<double>(entries) * numericFieldsPerEntry);
 }
 
+// Argument: points per path.
 void BM_DecodeShipPatches(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
     long long entries = 0;
-    static const auto message = PatchMessage(entries);
-    static const long long count = entries;
+    const auto message = PatchMessage(points, entries);
     // hp and position are numeric; the path's points are numeric too, its array is the one allocation
-    RunDecode(state, message, count, 2.0 + 2.0 * kPathPoints);
+    RunDecode(state, message, entries, 2.0 + 2.0 * points);
 }
 
 void BM_DecodeShipAdds(benchmark::State& state) {
     long long entries = 0;
-    static const auto message = AddMessage(entries);
-    static const long long count = entries;
-    RunDecode(state, message, count, 23.0);  // numeric, vector and bool fields of a ship record
+    const auto message = AddMessage(entries);
+    RunDecode(state, message, entries, 23.0);  // numeric, vector and bool fields of a ship record
 }
 
-BENCHMARK(BM_DecodeShipPatches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeShipPatches)->Arg(8)->Arg(24)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeShipAdds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

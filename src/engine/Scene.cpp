@@ -104,8 +104,8 @@ void Scene::Enable(Component* c) {
     if (auto* r = dynamic_cast<Renderable*>(c)) drawList.push_back(r);
     if (auto* cam = dynamic_cast<Camera*>(c)) cameras.push_back(cam);
     Guarded("OnEnable", [&] { c->OnEnable(); });
-    if (!c->started && std::find(pendingStart.begin(), pendingStart.end(), c) == pendingStart.end())
-        pendingStart.push_back(c);
+    // no search for an earlier entry: a second one is skipped once started, and loading many stays linear
+    if (!c->started) pendingStart.push_back(c);
 }
 
 void Scene::Disable(Component* c) {

@@ -18,6 +18,14 @@ public:
     static void RemoveShipIcon(const std::string& /*id*/, bool /*isNpc*/, bool /*isLocal*/) {}
     static void ClearShipIcons() {}
     static void MoveViewportFrame(engine::Vec2 /*cameraPosition*/) {}
+
+    // Island and treasure icons (map set-up, treasure registry).
+    static void AddMapObjectIcon(const std::string& /*id*/, const std::string& /*name*/, float /*x*/, float /*y*/,
+                                 float /*scaleX*/, float /*scaleY*/) {}
+    static void ClearMapObjectIcons() {}
+    static void AddTreasureIcon(const std::string& /*id*/, float /*x*/, float /*y*/) {}
+    static void RemoveTreasureIcon(const std::string& /*id*/) {}
+    static void ClearTreasureIcons() {}
 };
 
 }  // namespace hud

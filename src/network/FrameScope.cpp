@@ -45,10 +45,9 @@ bool FrameScope::DecodeMessage(std::span<const std::uint8_t> message, const Fram
 std::string FrameScope::DecodeText(std::span<const std::uint8_t> bytes) { return std::string(TextView(bytes)); }
 
 std::string_view FrameScope::TextView(std::span<const std::uint8_t> bytes) {
-    const auto* data = reinterpret_cast<const char*>(bytes.data());
-    const void* zero = bytes.empty() ? nullptr : std::memchr(data, 0, bytes.size());
-    const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - data) : bytes.size();
-    return std::string_view(data, length);
+    std::size_t length = 0;
+    while (length < bytes.size() && bytes[length] != 0) ++length;
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), length);
 }
 
 float FrameScope::ReadFloat() { return std::bit_cast<float>(ReadU32()); }
@@ -68,7 +67,20 @@ SyncPath FrameScope::ReadPath() {
     const std::size_t count = ReadU16();
     auto b = ReadBytes(count * 4);  // checked before anything is allocated
     SyncPath path(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // blocks of fixed size, which the compiler turns into vector code
+        constexpr std::size_t kBlock = 8;
+        for (; i + kBlock <= count; i += kBlock) {
+            std::int16_t raw[2 * kBlock];
+            std::memcpy(raw, b.data() + i * 4, sizeof raw);
+            for (std::size_t k = 0; k < kBlock; ++k) {
+                path[i + k][0] = static_cast<float>(raw[2 * k]) / 1000.0f;
+                path[i + k][1] = static_cast<float>(raw[2 * k + 1]) / 1000.0f;
+            }
+        }
+    }
+    for (; i < count; ++i) {
         const std::uint8_t* p = b.data() + i * 4;
         path[i] = {Thousandths(static_cast<std::uint16_t>(p[0] | (p[1] << 8))),
                    Thousandths(static_cast<std::uint16_t>(p[2] | (p[3] << 8)))};
@@ -97,6 +109,11 @@ void FrameScope::TraceRead(std::span<const std::uint8_t> bytes) const {
 
 void FrameScope::UnknownType(std::string_view typeName) const {
     engine::Log::Warning("Unknown typeName: " + std::string(typeName));
+}
+
+void FrameScope::UnknownField(unsigned index, std::string_view schema) const {
+    Fail("Unknown field index " + std::to_string(index) + " of " + std::string(schema) + " at offset=" +
+         std::to_string(pos - 1));
 }
 
 void FrameScope::ReadPackets(const FrameHandlers& handlers) {

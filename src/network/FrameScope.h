@@ -81,6 +81,22 @@ public:
     template <class K, class V>
     SchemaDictionary<K, V> ReadDictionary();
 
+    // One value of a fixed-size or text wire type, as its natural C++ type.
+    template <WireType W>
+    auto ReadWire() {
+        if constexpr (W == WireType::Text) return ReadText();
+        else if constexpr (W == WireType::UInt8) return ReadU8();
+        else if constexpr (W == WireType::UInt16) return ReadU16();
+        else if constexpr (W == WireType::UInt32) return ReadU32();
+        else if constexpr (W == WireType::UInt64) return ReadU64();
+        else if constexpr (W == WireType::Int32) return ReadI32();
+        else if constexpr (W == WireType::Float) return ReadFloat();
+        else if constexpr (W == WireType::Bool) return ReadBool();
+        else if constexpr (W == WireType::Vector2) return ReadVector2();
+        else if constexpr (W == WireType::Cords2) return ReadPath();
+        else static_assert(W == WireType::Text, "dictionaries need their key and value types");
+    }
+
     // Reads one value of the spec's wire type and hands it to set: std::string for "text" (and the text
     // "UNKNOWN" for an unknown type, which reads nothing), the fixed-width integer of its width, float, bool,
     // engine::Vec2, SyncPath, or SchemaDictionary<K, V>.
@@ -119,6 +135,7 @@ private:
     [[noreturn]] void ReadOutOfBounds(std::size_t count) const;
     void TraceRead(std::span<const std::uint8_t> bytes) const;
     void UnknownType(std::string_view typeName) const;
+    [[noreturn]] void UnknownField(unsigned index, std::string_view schema) const;
     void ReadPackets(const FrameHandlers& handlers);
     void Dispatch(std::uint8_t kind, std::uint8_t operation, const FrameHandlers& handlers);
     void ReadChat(ChatNetwork& chat);
@@ -157,8 +174,7 @@ void FrameScope::ReadEntryValue(V& value) {
         value = V{};
         const std::uint8_t index = ReadU8();
         if (index == 0) return;
-        const auto& field = FieldAt(V::Schema(), index);
-        field.read(value, *this, field.wire);
+        FieldAt(V::Schema(), index).read(value, *this);
     }
 }
 
@@ -222,16 +238,16 @@ void FrameScope::ReadDictionaryOf(const ValueSpec& spec, Setter& set) {
 template <class Setter>
 void FrameScope::ReadValue(const ValueSpec& spec, Setter&& set) {
     switch (spec.wire) {
-    case WireType::Text: set(ReadText()); return;
-    case WireType::UInt8: set(ReadU8()); return;
-    case WireType::UInt16: set(ReadU16()); return;
-    case WireType::UInt32: set(ReadU32()); return;
-    case WireType::UInt64: set(ReadU64()); return;
-    case WireType::Int32: set(ReadI32()); return;
-    case WireType::Float: set(ReadFloat()); return;
-    case WireType::Bool: set(ReadBool()); return;
-    case WireType::Vector2: set(ReadVector2()); return;
-    case WireType::Cords2: set(ReadPath()); return;
+    case WireType::Text: set(ReadWire<WireType::Text>()); return;
+    case WireType::UInt8: set(ReadWire<WireType::UInt8>()); return;
+    case WireType::UInt16: set(ReadWire<WireType::UInt16>()); return;
+    case WireType::UInt32: set(ReadWire<WireType::UInt32>()); return;
+    case WireType::UInt64: set(ReadWire<WireType::UInt64>()); return;
+    case WireType::Int32: set(ReadWire<WireType::Int32>()); return;
+    case WireType::Float: set(ReadWire<WireType::Float>()); return;
+    case WireType::Bool: set(ReadWire<WireType::Bool>()); return;
+    case WireType::Vector2: set(ReadWire<WireType::Vector2>()); return;
+    case WireType::Cords2: set(ReadWire<WireType::Cords2>()); return;
     case WireType::Dictionary:
         if (spec.key == ValueKind::Int32) return ReadDictionaryOf<std::int32_t>(spec, set);
         if (spec.key == ValueKind::String) return ReadDictionaryOf<std::string>(spec, set);
@@ -247,9 +263,7 @@ void FrameScope::ReadValue(const ValueSpec& spec, Setter&& set) {
 template <class R>
 const SchemaField<R>& FrameScope::FieldAt(const SchemaTable<R>& table, std::uint8_t index) const {
     const SchemaField<R>* field = table.Find(index);
-    if (!field)
-        Fail("Unknown field index " + std::to_string(index) + " of " + std::string(table.name) +
-             " at offset=" + std::to_string(pos - 1));
+    if (!field) UnknownField(index, table.name);
     return *field;
 }
 
@@ -260,7 +274,7 @@ void FrameScope::ReadAdds(SyncRegistry<R>& registry) {
         R record;
         for (const auto& field : table.fields) {
             ReadU8();  // the field's index byte; add bodies carry every field in table order
-            field.read(record, *this, field.wire);
+            field.read(record, *this);
         }
         const std::string id = record.id.value_or(std::string());
         registry.Add(id, record);
@@ -278,7 +292,7 @@ void FrameScope::ReadPatches(SyncRegistry<R>& registry) {
         if (!known) engine::Log::Warning("[PATCH] Entity not found: " + std::string(id));
         for (std::uint8_t i = 0; i < count; ++i) {
             const auto& field = FieldAt(table, ReadU8());
-            field.read(scratch, *this, field.wire);
+            field.read(scratch, *this);
             if (known) registry.ApplyPatch(field, scratch);
             field.clear(scratch);
         }
@@ -295,45 +309,25 @@ void FrameScope::ReadRemoves(SyncRegistry<R>& registry) {
         {
             Bound fields(*this, bytes);
             while (pos < end) {
-                const auto& field = FieldAt(table, ReadU8());
-                field.read(record, *this, field.wire);
+                FieldAt(table, ReadU8()).read(record, *this);
             }
         }
         registry.Remove(id, record);
     }
 }
 
-namespace schema_detail {
-
-template <class T>
-constexpr ValueSpec SpecOf(WireType wire) {
-    ValueSpec spec;
-    spec.wire = wire;
-    if constexpr (IsDictionary<T>::value) {
-        spec.key = KindOf<typename IsDictionary<T>::Key>();
-        spec.value = KindOf<typename IsDictionary<T>::Value>();
-        spec.valueRecord = RecordNameOf<typename IsDictionary<T>::Value>();
-    }
-    return spec;
-}
-
-}  // namespace schema_detail
-
-template <auto Member, class R>
-void ReadMember(R& record, FrameScope& scope, WireType wire) {
+template <auto Member, class R, WireType W>
+void ReadMember(R& record, FrameScope& scope) {
     auto& member = record.*Member;
     using T = std::remove_reference_t<decltype(member)>;
-    scope.ReadValue(schema_detail::SpecOf<T>(wire), [&](auto&& value) {
-        using V = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, V> || std::is_same_v<T, std::optional<V>>) {
-            member = std::move(value);
-        } else if constexpr (schema_detail::kFits<V, T>) {
-            member = static_cast<T>(value);
-        } else {
-            // the declaration tables are checked at compile time, so only a broken table gets here
-            scope.Fail("Field type mismatch");
-        }
-    });
+    if constexpr (W == WireType::Dictionary) {
+        using D = schema_detail::IsDictionary<T>;
+        member = scope.ReadDictionary<typename D::Key, typename D::Value>();
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        member = static_cast<T>(scope.ReadWire<W>());  // a widening the table check allows
+    } else {
+        member = scope.ReadWire<W>();
+    }
 }
 
 }  // namespace network

@@ -36,7 +36,7 @@ struct SchemaField {
     ValueKind valueKind = ValueKind::None;
     std::string_view valueRecord;  // class name of a record value type
     bool typeMatches = false;      // the member's C++ type can hold the wire type's values
-    void (*read)(R& record, FrameScope& scope, WireType wire) = nullptr;  // the field's setter
+    void (*read)(R& record, FrameScope& scope) = nullptr;  // the field's setter: reads its value into the record
     void (*clear)(R& record) = nullptr;                                  // back to empty
 };
 
@@ -112,9 +112,34 @@ T MemberOf(T R::*);
 
 }  // namespace schema_detail
 
-// Reads the value of one member at the scope's position (defined in FrameScope.h).
+// Reads the value of one member, encoded as wire type W, at the scope's position (defined in FrameScope.h).
+template <auto Member, class R, WireType W>
+void ReadMember(R& record, FrameScope& scope);
+
+// The reader of a member for a wire type; none when the member cannot hold that type's values.
 template <auto Member, class R>
-void ReadMember(R& record, FrameScope& scope, WireType wire);
+constexpr void (*ReaderFor(WireType wire))(R&, FrameScope&) {
+    using T = decltype(schema_detail::MemberOf(Member));
+    auto pick = [&]<WireType W>() -> void (*)(R&, FrameScope&) {
+        if constexpr (schema_detail::Accepts<T>(W)) return &ReadMember<Member, R, W>;
+        else return nullptr;
+    };
+    switch (wire) {
+    case WireType::Text: return pick.template operator()<WireType::Text>();
+    case WireType::UInt8: return pick.template operator()<WireType::UInt8>();
+    case WireType::UInt16: return pick.template operator()<WireType::UInt16>();
+    case WireType::UInt32: return pick.template operator()<WireType::UInt32>();
+    case WireType::UInt64: return pick.template operator()<WireType::UInt64>();
+    case WireType::Int32: return pick.template operator()<WireType::Int32>();
+    case WireType::Float: return pick.template operator()<WireType::Float>();
+    case WireType::Bool: return pick.template operator()<WireType::Bool>();
+    case WireType::Vector2: return pick.template operator()<WireType::Vector2>();
+    case WireType::Cords2: return pick.template operator()<WireType::Cords2>();
+    case WireType::Dictionary: return pick.template operator()<WireType::Dictionary>();
+    case WireType::Unknown: return nullptr;
+    }
+    return nullptr;
+}
 
 template <auto Member, class R>
 void ClearMember(R& record) {
@@ -138,7 +163,7 @@ constexpr auto Field(std::string_view name, NetworkSyncAttribute sync) {
         f.valueRecord = schema_detail::RecordNameOf<typename D::Value>();
     }
     f.typeMatches = schema_detail::Accepts<T>(f.wire);
-    f.read = &ReadMember<Member, R>;
+    f.read = ReaderFor<Member, R>(f.wire);
     f.clear = &ClearMember<Member, R>;
     return f;
 }
@@ -158,7 +183,7 @@ consteval SchemaTable<R> MakeSchemaTable(std::string_view name, const std::array
         const auto& f = fields[i];
         if (f.sync.index <= previous || f.sync.index > 255) throw "wire indices must ascend within 1..255";
         if (f.wire == WireType::Unknown) throw "unknown wire type";
-        if (!f.typeMatches) throw "member type does not match the wire type";
+        if (!f.typeMatches || !f.read) throw "member type does not match the wire type";
         table.slot[static_cast<std::size_t>(f.sync.index)] = static_cast<std::uint8_t>(i + 1);
         previous = f.sync.index;
     }

@@ -11,6 +11,11 @@ namespace ui {
 
 namespace {
 
+std::vector<Panel*>& LivePanels() {
+    static std::vector<Panel*> panels;
+    return panels;
+}
+
 void ResolveTree(Element& e) {
     if (e.StyleDirty()) e.ResolveStyleNow();
     if (!e.DescendantStyleDirty()) return;
@@ -26,9 +31,17 @@ Panel::Panel() : root(std::make_shared<Element>()) {
     // Empty parts of a document let the pointer through to the world.
     root->SetPickingMode(PickingMode::Ignore);
     root->SetPanelRecursive(this);
+    LivePanels().push_back(this);
+}
+
+bool Panel::IsPointerOverAnyPanel(int pointerId) {
+    for (Panel* p : LivePanels())
+        if (p->IsDisplayed() && p->IsPointerOver(pointerId)) return true;
+    return false;
 }
 
 Panel::~Panel() {
+    std::erase(LivePanels(), this);
     focused.reset();
     root->SetPanelRecursive(nullptr);
 }
@@ -247,6 +260,15 @@ void Panel::ReleasePointer(Element* e, int pointerId) {
     PointerCaptureLostEvent lost;
     lost.pointerId = pointerId;
     Dispatch(lost, e);
+}
+
+}  // namespace ui
+
+namespace ui {
+
+void Panel::CancelClick(int pointerId) {
+    auto it = pointers.find(pointerId);
+    if (it != pointers.end()) it->second.pressedOn.reset();
 }
 
 }  // namespace ui

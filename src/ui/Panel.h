@@ -65,6 +65,8 @@ public:
     // Topmost pickable element under a panel point (null: none but the root, which never counts).
     Element* Pick(Vec2 point) const;
     bool IsPointerOver(int pointerId) const;
+    // Over any displayed panel of the process (-1: the mouse or a touch that is down).
+    static bool IsPointerOverAnyPanel(int pointerId = -1);
     Element* ElementUnderPointer(int pointerId) const;
 
     // Focus.
@@ -77,6 +79,8 @@ public:
     Element* CapturingElement(int pointerId) const;
     void CapturePointer(Element* e, int pointerId);
     void ReleasePointer(Element* e, int pointerId);
+    // The press of this pointer will not become a click (a drag took it over).
+    void CancelClick(int pointerId);
 
     void Dispatch(EventBase& e, Element* target);
     uint64_t FrameCount() const { return frame; }

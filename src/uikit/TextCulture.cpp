@@ -113,60 +113,6 @@ std::string UpperRange(std::string_view text, size_t maxChars, const std::string
     return out;
 }
 
-// Converts a strftime format of the C library into this culture's pattern letters.
-std::string PatternFromStrftime(std::string_view format, std::string& separator, char separatorChars[3]) {
-    std::string out;
-    auto literal = [&](char c) {
-        for (int k = 0; k < 3 && separatorChars[k]; ++k) {
-            if (c == separatorChars[k] && (separator.empty() || separator == std::string(1, c))) {
-                separator = std::string(1, c);
-                out.push_back(k == 0 ? '/' : ':');
-                return;
-            }
-        }
-        if (c == ' ') {
-            out.push_back(' ');
-        } else {
-            out.push_back('\'');
-            out.push_back(c);
-            out.push_back('\'');
-        }
-    };
-    for (size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        if (c != '%') {
-            literal(c);
-            continue;
-        }
-        ++i;
-        while (i < format.size() && std::string_view("EO-_0^#").find(format[i]) != std::string_view::npos) ++i;
-        if (i >= format.size()) break;
-        switch (format[i]) {
-            case 'd': out += "dd"; break;
-            case 'e': out += "d"; break;
-            case 'm': out += "MM"; break;
-            case 'Y': out += "yyyy"; break;
-            case 'y': out += "yy"; break;
-            case 'H': out += "HH"; break;
-            case 'k': out += "H"; break;
-            case 'I': out += "hh"; break;
-            case 'l': out += "h"; break;
-            case 'M': out += "mm"; break;
-            case 'S': out += "ss"; break;
-            case 'p': case 'P': out += "tt"; break;
-            case 'T': out += "HH:mm:ss"; break;
-            case 'R': out += "HH:mm"; break;
-            case 'r': out += "hh:mm:ss tt"; break;
-            case 'D': out += "MM/dd/yy"; break;
-            case 'F': out += "yyyy'-'MM'-'dd"; break;
-            case 'n': case 't': out += " "; break;
-            case '%': out += "'%'"; break;
-            default: break;
-        }
-    }
-    return out;
-}
-
 std::string WithoutSeconds(std::string pattern) {
     size_t at = pattern.find("ss");
     if (at == std::string::npos) return pattern;
@@ -230,15 +176,12 @@ TextCulture TextCulture::FromUserLocale() {
     c.groupSeparator = nl_langinfo_l(THOUSEP, handle);
     c.decimalSeparator = nl_langinfo_l(RADIXCHAR, handle);
     if (c.decimalSeparator.empty()) c.decimalSeparator = ".";
-    std::string dateSeparator;
-    char dateChars[3] = {'/', '.', '-'};
-    c.shortDatePattern = PatternFromStrftime(nl_langinfo_l(D_FMT, handle), dateSeparator, dateChars);
-    if (!dateSeparator.empty()) c.dateSeparator = dateSeparator;
-    std::string timeSeparator;
-    char timeChars[3] = {'\0', ':', '.'};
-    c.shortTimePattern =
-        WithoutSeconds(PatternFromStrftime(nl_langinfo_l(T_FMT, handle), timeSeparator, timeChars));
-    if (!timeSeparator.empty()) c.timeSeparator = timeSeparator;
+    StrftimePattern date = FromStrftime(nl_langinfo_l(D_FMT, handle), "/.-", '/');
+    c.shortDatePattern = date.pattern;
+    if (!date.separator.empty()) c.dateSeparator = date.separator;
+    StrftimePattern time = FromStrftime(nl_langinfo_l(T_FMT, handle), ":.", ':');
+    c.shortTimePattern = WithoutSeconds(time.pattern);
+    if (!time.separator.empty()) c.timeSeparator = time.separator;
     std::string am = nl_langinfo_l(AM_STR, handle);
     std::string pm = nl_langinfo_l(PM_STR, handle);
     if (!am.empty()) c.amDesignator = am;
@@ -374,4 +317,72 @@ std::string TextCulture::ToUpper(std::string_view text) const {
 
 std::string TextCulture::Capitalize(std::string_view text) const {
     return UpperRange(text, 1, caseLocale);
+}
+
+TextCulture::StrftimePattern TextCulture::FromStrftime(std::string_view format, std::string_view separatorChars,
+                                                       char placeholder) {
+    StrftimePattern result;
+    auto literal = [&](char c) {
+        bool candidate = separatorChars.find(c) != std::string_view::npos;
+        // the first separator character seen is the culture's; it and its repeats become the placeholder
+        if (candidate && (result.separator.empty() || result.separator == std::string(1, c))) {
+            result.separator = std::string(1, c);
+            result.pattern.push_back(placeholder);
+        } else if (c == ' ') {
+            result.pattern.push_back(' ');
+        } else {
+            result.pattern += '\'';
+            result.pattern.push_back(c);
+            result.pattern += '\'';
+        }
+    };
+    auto expansion = [&](std::string_view pattern, char sep) {
+        for (char c : pattern) {
+            if (c == sep) {
+                literal(c);
+            } else {
+                result.pattern.push_back(c);
+            }
+        }
+    };
+    for (size_t i = 0; i < format.size(); ++i) {
+        char c = format[i];
+        if (c != '%') {
+            literal(c);
+            continue;
+        }
+        ++i;
+        bool unpadded = false;  // the "-" flag drops the leading zero
+        while (i < format.size() && std::string_view("EO-_0^#").find(format[i]) != std::string_view::npos) {
+            unpadded = unpadded || format[i] == '-';
+            ++i;
+        }
+        if (i >= format.size()) break;
+        auto field = [&](const char* padded) {
+            result.pattern += unpadded ? std::string_view(padded).substr(0, 1) : std::string_view(padded);
+        };
+        switch (format[i]) {
+            case 'd': field("dd"); break;
+            case 'e': result.pattern += "d"; break;
+            case 'm': field("MM"); break;
+            case 'Y': result.pattern += "yyyy"; break;
+            case 'y': result.pattern += "yy"; break;
+            case 'H': field("HH"); break;
+            case 'k': result.pattern += "H"; break;
+            case 'I': field("hh"); break;
+            case 'l': result.pattern += "h"; break;
+            case 'M': field("mm"); break;
+            case 'S': field("ss"); break;
+            case 'p': case 'P': result.pattern += "tt"; break;
+            case 'T': expansion("HH:mm:ss", ':'); break;
+            case 'R': expansion("HH:mm", ':'); break;
+            case 'r': expansion("hh:mm:ss tt", ':'); break;
+            case 'D': expansion("MM/dd/yy", '/'); break;
+            case 'F': expansion("yyyy-MM-dd", '-'); break;
+            case 'n': case 't': result.pattern += " "; break;
+            case '%': result.pattern += "'%'"; break;
+            default: break;
+        }
+    }
+    return result;
 }

@@ -46,6 +46,14 @@ struct TextCulture {
     // surrounding white space. False for anything else and for non-finite results.
     bool TryParseNumber(std::string_view text, double& out) const;
 
+    // A C library strftime format in this culture's pattern letters; the first of separatorChars met
+    // becomes the separator and is written as the placeholder ('/' or ':').
+    struct StrftimePattern {
+        std::string pattern;
+        std::string separator;
+    };
+    static StrftimePattern FromStrftime(std::string_view format, std::string_view separatorChars, char placeholder);
+
     std::string ToUpper(std::string_view text) const;
     // The first character upper-cased, the rest unchanged.
     std::string Capitalize(std::string_view text) const;

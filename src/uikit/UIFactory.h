@@ -16,6 +16,8 @@ class Resources;
 struct Sprite;
 }  // namespace engine
 namespace ui {
+class Image;
+class Label;
 class PanelStack;
 }  // namespace ui
 class SpriteAtlas;
@@ -64,12 +66,16 @@ public:
     static std::shared_ptr<ui::Element> GetSeparator();
 
     // Texts.
-    static std::shared_ptr<ui::Element> CreateText(const std::string& text, float fontSize, ui::FontStyle fontStyle,
-                                                   bool noTranslate);
-    static void SetText(ui::Element* textElement, const std::string& text);
+    // A white, pointer-transparent text in the default font, 100 % wide; "no-translate" is added before
+    // the text is set when noTranslate is true.
+    static std::shared_ptr<ui::Label> CreateText(const std::string& text, float fontSize, ui::FontStyle fontStyle,
+                                                 bool noTranslate);
+    // Sets the text unchanged on a "no-translate" element, otherwise its translation; without a translate
+    // hook the element gets no text.
+    static void SetText(ui::Label* textElement, const std::string& text);
 
     // Images and layout.
-    static std::shared_ptr<ui::Element> CreateImage(std::shared_ptr<engine::Sprite> sprite);
+    static std::shared_ptr<ui::Image> CreateImage(std::shared_ptr<engine::Sprite> sprite);
     static std::shared_ptr<ui::Element> CreateSpacer(float width);
 
     static bool IsPointerOverUI();

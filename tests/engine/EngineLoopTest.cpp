@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "Probe.h"
 

@@ -103,6 +103,39 @@ TEST_F(LifecycleTest, LateActivationWakesTheSubtreeInExecutionOrder) {
     EXPECT_EQ(journal.Of("Awake"), (Lines{"button.Awake", "panel.Awake"}));
 }
 
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
+    SceneObject& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);
+    SceneObject& o = scene.CreateObject("o");
+    Add(o, "a");
+    Add(scene.CreateObject("child", &o), "b");
+    Frame();
+    journal.Clear();
+    o.SetParent(&hidden);
+    EXPECT_EQ(journal.lines, (Lines{"a.OnDisable", "b.OnDisable"}));
+    journal.Clear();
+    o.SetParent(nullptr);
+    EXPECT_EQ(journal.lines, (Lines{"a.OnEnable", "b.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdate) {
+    SceneObject& o = scene.CreateObject("o");
+    Probe& spawner = Add(o, "spawner");
+    Frame();
+    journal.Clear();
+    spawner.onUpdate = [&] {
+        spawner.onUpdate = nullptr;
+        Add(scene.CreateObject("new"), "n");
+    };
+    Frame();
+    EXPECT_EQ(journal.lines, (Lines{"spawner.FixedUpdate", "spawner.Update", "n.Awake", "n.OnEnable", "spawner.LateUpdate"}))
+        << "wakes at once, takes no part in the rest of this frame";
+    journal.Clear();
+    Frame();
+    EXPECT_EQ(journal.lines, (Lines{"n.Start", "spawner.FixedUpdate", "n.FixedUpdate", "spawner.Update", "n.Update",
+                                    "spawner.LateUpdate", "n.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsAppliedAtTheEndOfTheFrameNeverWhileIterating) {
     SceneObject& killer = scene.CreateObject("killer");
     SceneObject& victim = scene.CreateObject("victim");

@@ -18,8 +18,10 @@ using engine::WaitSeconds;
 using engine::WaitSecondsRealtime;
 using engine::WaitUntil;
 
-// Marks, by being destroyed, that the routine frame holding it is gone.
+// Marks, by being destroyed, that the routine frame holding it is gone. Not an aggregate on purpose: GCC 12
+// destroys an aggregate temporary twice when it is passed by value to a routine inside a co_await.
 struct Guard {
+    Guard() = default;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 };
 
@@ -40,6 +42,7 @@ protected:
         return -1;
     }
 
+    Journal journal;  // outlives the scene: probes write to it when they are destroyed
     Scene scene;
     Owner* owner = nullptr;
 };
@@ -92,7 +95,7 @@ TEST_F(RoutineTest, RoutineThatNeverWaitsFinishesAtOnce) {
     EXPECT_EQ(scene.routines.Count(), 0u);
 }
 
-Routine Forever(Guard g, int& ticks) {
+Routine Forever(Guard, int& ticks) {
     for (;;) {
         co_await NextFrame();
         ++ticks;
@@ -141,7 +144,7 @@ TEST_F(RoutineTest, InactiveComponentCannotStartARoutine) {
     EXPECT_EQ(scene.routines.Count(), 0u);
 }
 
-Routine Child(std::vector<std::string>& log, Guard g, int frames) {
+Routine Child(std::vector<std::string>& log, Guard, int frames) {
     log.push_back("child begins");
     for (int i = 0; i < frames; ++i) co_await NextFrame();
     log.push_back("child ends");
@@ -183,7 +186,6 @@ TEST_F(RoutineTest, StoppingTheParentEndsTheNestedRoutine) {
 
 TEST_F(RoutineTest, FailingRoutineIsLoggedAndTheFrameGoesOn) {
     testsupport::LogCapture logs;
-    Journal journal;
     scene.CreateObject("probe").AddComponent<Probe>(journal, "p");
     int otherTicks = 0;
     owner->StartRoutine([]() -> Routine {
@@ -202,7 +204,6 @@ TEST_F(RoutineTest, FailingRoutineIsLoggedAndTheFrameGoesOn) {
 
 TEST_F(RoutineTest, FailingConditionIsLoggedAndTheFrameGoesOn) {
     testsupport::LogCapture logs;
-    Journal journal;
     scene.CreateObject("probe").AddComponent<Probe>(journal, "p");
     owner->StartRoutine([]() -> Routine {
         co_await WaitUntil([]() -> bool { throw std::runtime_error("bad condition"); });

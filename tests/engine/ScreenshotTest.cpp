@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "PngWriter.h"
@@ -160,6 +161,49 @@ TEST_F(ScreenshotTest, DisabledRendererAndInactiveObjectAreNotDrawn) {
     unsigned char px[4];
     ASSERT_TRUE(renderer.ReadPixel(80, 60, px));
     EXPECT_EQ(px[0], 0);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST(RendererLifetimeTest, CachedTexturesDrawOnEveryNewRenderer) {
+    // textures cached in resources and sprites outlive a renderer; a later renderer must neither get nor free
+    // the old one's textures (SDL frees them with their renderer and reuses the memory)
+    testsupport::TempDir dir;
+    WriteSolidPng(dir.Path() / "Textures" / "red.png", 20, {255, 0, 0, 255});
+    WriteSolidPng(dir.Path() / "Textures" / "green.png", 20, {0, 255, 0, 255});
+    engine::Resources resources(dir.Path());
+    engine::Scene scene;
+    scene.app.screenWidth = 80;
+    scene.app.screenHeight = 40;
+    auto& cam = scene.CreateObject("camera").AddComponent<engine::Camera>();
+    cam.orthographicSize = 0.2f;  // 100 pixels per unit: world x lands on pixel 40 + 100x
+    cam.backgroundColor = Color::Black();
+    auto& red = scene.CreateObject("red").AddComponent<SpriteRenderer>();
+    red.SetSprite(resources.LoadSprite("Textures/red"));
+    red.Object().transform.SetLocalPosition({-0.2f, 0});
+    auto& green = scene.CreateObject("green").AddComponent<SpriteRenderer>();
+    green.SetSprite(resources.LoadSprite("Textures/green"));
+    green.Object().transform.SetLocalPosition({0.2f, 0});
+    scene.Load();
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        auto renderer = std::make_unique<engine::Renderer>();
+        ASSERT_TRUE(renderer->Init({.width = 80, .height = 40, .headless = true}));
+        // alternate which texture is made first on the new renderer
+        red.sortingOrder = round % 2;
+        engine::SceneDrawer drawer;
+        drawer.Draw(scene, *renderer);
+        drawer.Draw(scene, *renderer);
+        unsigned char px[4];
+        ASSERT_TRUE(renderer->ReadPixel(20, 20, px));
+        EXPECT_EQ((std::array<int, 3>{px[0], px[1], px[2]}), (std::array<int, 3>{255, 0, 0}));
+        ASSERT_TRUE(renderer->ReadPixel(60, 20, px));
+        EXPECT_EQ((std::array<int, 3>{px[0], px[1], px[2]}), (std::array<int, 3>{0, 255, 0}));
+    }
 }
 
 }  // namespace

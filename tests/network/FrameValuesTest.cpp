@@ -157,3 +157,30 @@ TEST(FrameValues, ReadBytesAndDecodeText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameValues, PathPointsAreThousandthsForEveryInput) {
+    // one path holding every 16-bit value once, so the block and the tail conversions both see them all
+    std::vector<std::uint8_t> bytes = {0x00, 0x80};  // 32768 points
+    for (int v = -32768; v <= 32767; ++v) {
+        const auto raw = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
+        bytes.push_back(static_cast<std::uint8_t>(raw & 0xff));
+        bytes.push_back(static_cast<std::uint8_t>(raw >> 8));
+    }
+    bytes.insert(bytes.end(), {0x03, 0x00, 0x18, 0xfc, 0x01, 0x00, 0x00, 0x00, 0xe8, 0x03, 0x00, 0x00});  // +3 tail
+    bytes[0] = 0x03;
+    network::FrameScope scope(bytes);
+    const network::SyncPath path = scope.ReadPath();
+    ASSERT_EQ(path.size(), 32771u);
+    int mismatches = 0;
+    for (int v = -32768; v <= 32767; ++v) {
+        const std::size_t i = static_cast<std::size_t>(v + 32768);
+        if (path[i / 2][i % 2] != static_cast<float>(v) / 1000.0f) ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(path[32770], (std::array<float, 2>{1.0f, 0.0f}));
+    EXPECT_EQ(scope.Position(), bytes.size());
+}
+
+}  // namespace

@@ -27,26 +27,10 @@
 #include "network/DataPlayerQuests.h"
 #include "network/DataPlayers.h"
 #include "network/DataSkills.h"
-#include "network/JsonRecordReader.h"
 #include "network/RecordJson.h"
-
-// A record declared outside this folder's reader, as a page declares its own reply type.
-#define TDR_SKILLSREPLYFORTEST_FIELDS(F) \
-    F(Dictionary<DataSkills>, skills)   \
-    F(Dictionary<std::int32_t>, playerSkills)
+#include "network/SkillsResponse.h"
 
 namespace network {
-TDR_RECORD_STRUCT(SkillsReplyForTest, TDR_SKILLSREPLYFORTEST_FIELDS)
-}  // namespace network
-
-namespace network::json {
-TDR_DECLARE_RECORD_READER(SkillsReplyForTest)
-TDR_DEFINE_RECORD_READER(SkillsReplyForTest, TDR_SKILLSREPLYFORTEST_FIELDS)
-}  // namespace network::json
-
-namespace network {
-TDR_INSTANTIATE_JSON(SkillsReplyForTest)
-
 namespace {
 
 std::string ReadFixture(const std::string& name) {
@@ -55,6 +39,11 @@ std::string ReadFixture(const std::string& name) {
     text << in.rdbuf();
     return text.str();
 }
+
+// The account reply's password is never kept in memory.
+template <class T>
+constexpr bool kKeepsPassword = requires(T record) { record.password; };
+static_assert(!kKeepsPassword<DataPlayers>);
 
 TEST(RecordsTest, AccountFixtureDecodesEveryKind) {
     DataPlayers me;
@@ -267,7 +256,7 @@ TEST(RecordsTest, ServerFixturesDecode) {
 
 // The skills page lays its tree out in the reply's key order.
 TEST(RecordsTest, SkillsFixtureKeepsKeyOrder) {
-    WebRequestResponse<SkillsReplyForTest> reply;
+    WebRequestResponse<SkillsResponse> reply;
     std::string error;
     ASSERT_TRUE(ParseEnvelope(ReadFixture("skills.json"), reply, error)) << error;
     const auto& skills = reply.message.skills;

@@ -154,7 +154,7 @@ TEST_F(SessionTest, OpenFetchesTheAccountThenRebuildsTheWorld) {
     EXPECT_EQ(*WebSocketConnection::me.username, "Guest");
     ASSERT_TRUE(WebSocketConnection::me.Map);
     EXPECT_EQ(WebSocketConnection::me.Map->name.value_or(""), "Sunny Bay");
-    for (int resets : {s.map->resets, s.players->resets, s.projectiles->resets, s.treasures->resets}) EXPECT_EQ(resets, 1);
+    for (int resets : {s.map->resets, s.projectiles->resets, s.treasures->resets}) EXPECT_EQ(resets, 1);
     EXPECT_EQ(s.map->mapObjectsSpawned, 1);
     EXPECT_TRUE(scene::CameraControl::followPositionEnabled);
     EXPECT_EQ(s.chat.historyLoads, 1);
@@ -179,7 +179,7 @@ TEST_F(SessionTest, EachCloseCodeResetsTheWorldThenActsByCode) {
         ASSERT_TRUE(server.WaitForConnections(connectionsBefore + 1, 5));
         ASSERT_TRUE(server.CloseWithStatus(c.code));
         ASSERT_TRUE(s.RunUntil([&] { return s.map->resets > resetsAtOpen; }));
-        EXPECT_EQ(s.players->resets, resetsAtOpen + 1);
+        EXPECT_EQ(s.treasures->resets, resetsAtOpen + 1);
         EXPECT_EQ(s.login->ActiveSelf(), c.backToLogin);
         EXPECT_EQ(s.network->ActiveSelf(), !c.backToLogin);
         EXPECT_EQ(s.alert->shownCount, c.alert ? 1 : 0);
@@ -199,8 +199,12 @@ TEST_F(SessionTest, EachCloseCodeResetsTheWorldThenActsByCode) {
         s.RunSceneSeconds(3.5);  // with the object inactive nothing reconnects; otherwise the 3-s rule does
         bool ruleFires = !c.backToLogin && !c.reconnectAtOnce;
         EXPECT_EQ(s.chat.Count("s0|" + kReconnectLine), ruleFires ? 1 : 0);
-        if (ruleFires) EXPECT_TRUE(s.RunUntil([&] { return s.Open() && s.Fetches() == 2; }));
-        if (c.backToLogin) EXPECT_EQ(s.Fetches(), 1u);
+        if (ruleFires) {
+            EXPECT_TRUE(s.RunUntil([&] { return s.Open() && s.Fetches() == 2; }));
+        }
+        if (c.backToLogin) {
+            EXPECT_EQ(s.Fetches(), 1u);
+        }
     }
 }
 

@@ -545,6 +545,21 @@ bool DevServer::Drop(int connection) {
     });
 }
 
+bool DevServer::SendBinaryBurst(std::vector<std::uint8_t> data, std::size_t count, int connection) {
+    auto session = impl->Connection(connection);
+    if (!session) return false;
+    auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(data));
+    asio::post(impl->io, [session, shared, count] {
+        for (std::size_t i = 0; i < count; ++i)
+            session->Enqueue([session, shared](std::function<void()> next) {
+                session->ws.binary(true);
+                session->ws.async_write(asio::buffer(*shared),
+                                        [shared, next](beast::error_code, std::size_t) { next(); });
+            });
+    });
+    return true;
+}
+
 void DevServer::Broadcast(std::vector<std::uint8_t> data) {
     auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(data));
     asio::post(impl->io, [i = impl, shared] {

@@ -74,6 +74,8 @@ public:
     bool CloseWithStatus(int code, int connection = -1);
     bool CloseWithoutStatus(int connection = -1);
     bool Drop(int connection = -1);
+    // Queues count copies of one binary message and returns at once (load for benchmarks).
+    bool SendBinaryBurst(std::vector<std::uint8_t> data, std::size_t count, int connection = -1);
     // Sends to every open connection (the scripted world).
     void Broadcast(std::vector<std::uint8_t> data);
     void SetHandshakeMode(HandshakeMode mode);

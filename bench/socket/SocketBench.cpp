@@ -1,0 +1,132 @@
+// Receive throughput of GameSocket against a bare Beast read loop, on the same local server in one run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <thread>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "devserver/DevServer.h"
+#include "engine/Scene.h"
+#include "network/GameSocket.h"
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+constexpr std::size_t kBatch = 256;
+
+devserver::DevServer& Server() {
+    static devserver::DevServer server;
+    return server;
+}
+
+// Bytes per second of the last run of each benchmark, for the ratio printed at the end.
+std::map<std::string, double>& Throughput() {
+    static std::map<std::string, double> values;
+    return values;
+}
+
+void Record(benchmark::State& state, const std::string& name, std::size_t bytes, double seconds) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    if (seconds > 0) Throughput()[name + "/" + std::to_string(state.range(0))] = static_cast<double>(bytes) / seconds;
+}
+
+void BM_GameSocketReceive(benchmark::State& state) {
+    auto& server = Server();
+    engine::Scene scene;
+    auto& socket = scene.CreateObject("ws").AddComponent<network::GameSocket>();
+    socket.caFile = server.CaFile();
+    socket.Url = server.WsUrl("/");
+    std::size_t received = 0;
+    bool open = false;
+    socket.OnOpen.Add([&] { open = true; });
+    socket.OnBinary.Add([&](const std::vector<std::uint8_t>& m) {
+        benchmark::DoNotOptimize(m.data());
+        ++received;
+    });
+    std::size_t before = server.ConnectionCount();
+    socket.Connect();
+    while (!open) socket.Drain();
+    server.WaitForConnections(before + 1, 5);
+    std::vector<std::uint8_t> message(static_cast<std::size_t>(state.range(0)), 0x5a);
+    std::size_t bytes = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        received = 0;
+        server.SendBinaryBurst(message, kBatch);
+        while (received < kBatch) socket.Drain();
+        bytes += kBatch * message.size();
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Record(state, "GameSocket", bytes, seconds);
+    socket.Close();
+}
+
+void BM_BareBeastReceive(benchmark::State& state) {
+    auto& server = Server();
+    asio::io_context io;
+    asio::ssl::context tls(asio::ssl::context::tls_client);
+    tls.load_verify_file(server.CaFile());
+    tls.set_verify_mode(asio::ssl::verify_peer);
+    websocket::stream<beast::ssl_stream<tcp::socket>> ws(io, tls);
+    tcp::resolver resolver(io);
+    asio::connect(beast::get_lowest_layer(ws), resolver.resolve(server.Host(), std::to_string(server.WsPort())));
+    ws.next_layer().handshake(asio::ssl::stream_base::client);
+    std::size_t before = server.ConnectionCount();
+    ws.handshake(server.Host() + ":" + std::to_string(server.WsPort()), "/");
+    server.WaitForConnections(before + 1, 5);
+    ws.read_message_max(64u * 1024u * 1024u);
+    std::vector<std::uint8_t> message(static_cast<std::size_t>(state.range(0)), 0x5a);
+    beast::flat_buffer buffer;
+    std::size_t bytes = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        server.SendBinaryBurst(message, kBatch);
+        for (std::size_t i = 0; i < kBatch; ++i) {
+            ws.read(buffer);
+            benchmark::DoNotOptimize(buffer.data().data());
+            buffer.consume(buffer.size());
+        }
+        bytes += kBatch * message.size();
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Record(state, "Bare", bytes, seconds);
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws).close(ignored);
+}
+
+BENCHMARK(BM_BareBeastReceive)->Arg(1024)->Arg(64 * 1024)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSocketReceive)->Arg(1024)->Arg(64 * 1024)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Server().Start();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    for (const char* size : {"1024", "65536"}) {
+        auto& t = Throughput();
+        auto game = t.find(std::string("GameSocket/") + size);
+        auto bare = t.find(std::string("Bare/") + size);
+        if (game != t.end() && bare != t.end())
+            std::printf("GameSocket / bare Beast receive throughput, %s-byte messages: %.3f\n", size,
+                        game->second / bare->second);
+    }
+    Server().Stop();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/SpriteRenderer.h"
+
+namespace network {
+class PlayersNetwork;
+}
+
+namespace scene {
+
+// Keeps the fog's clear circle on the local ship.
+class Fog : public engine::Component {
+public:
+    static constexpr const char* kPlayerPosition = "_PlayerWorldPosition";
+
+    engine::Handle<network::PlayersNetwork> playersNetwork;  // set in the scene
+    engine::Handle<engine::SpriteRenderer> spriteRenderer;
+
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace scene

@@ -1,0 +1,119 @@
+#include "scene/PlayerController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/InputActions.h"
+#include "engine/Physics2D.h"
+#include "engine/Scene.h"
+#include "hud/MapSwitch.h"
+#include "network/PlayersNetwork.h"
+#include "network/WebSocketConnection.h"
+#include "scene/Game.h"
+#include "scene/MapEntity.h"
+#include "scene/MapGrid.h"
+#include "uikit/UIFactory.h"
+
+namespace scene {
+
+namespace {
+bool OverUiByKit() { return UIFactory::IsPointerOverUI(); }
+
+void SetMaps(bool controller, bool chat) {
+    auto& actions = engine::InputActions::Project();
+    if (auto* m = actions.FindActionMap("Controller")) controller ? m->Enable() : m->Disable();
+    if (auto* m = actions.FindActionMap("Chat")) chat ? m->Enable() : m->Disable();
+}
+
+network::WebSocketConnection* Session(const engine::Handle<network::PlayersNetwork>& registry) {
+    network::PlayersNetwork* r = registry.Get();
+    return r ? r->client.Get() : nullptr;
+}
+}  // namespace
+
+bool (*PlayerController::isPointerOverUI)() = &OverUiByKit;
+
+void PlayerController::EnableChatInput() { SetMaps(false, true); }
+void PlayerController::EnableMapInput() { SetMaps(true, false); }
+void PlayerController::DisableAllInput() { SetMaps(false, false); }
+
+void PlayerController::Awake() { clickAction = engine::InputActions::Project().FindAction("Controller/Click"); }
+
+bool PlayerController::PointerWorld(engine::Vec2& world) const {
+    const auto& actions = engine::InputActions::Project();
+    engine::Camera* cam = GetScene().MainCamera();
+    if (!actions.HasPointer() || !cam) return false;
+    world = cam->ScreenToWorld(actions.PointerPosition());
+    return true;
+}
+
+void PlayerController::ClearHover() {
+    hoveredEntity = nullptr;
+    isHovering = false;
+}
+
+void PlayerController::Update() {
+    if (isPointerOverUI && isPointerOverUI()) {
+        if (isHovering) {
+            ClearHover();
+            Game::HideCursorPointer();
+        }
+        return;
+    }
+    engine::Vec2 world;
+    bool pointer = PointerWorld(world);
+    if (pointer && !isMobilePlatform) UpdateHover(world);
+    if (!pointer || !clickAction || !clickAction->WasPressedThisFrame()) return;
+    engine::Physics2D* physics = engine::Physics2D::Of(GetScene());
+    engine::Collider2D* hit = physics ? physics->Raycast(world, {}, 0).collider : nullptr;
+    if (hit && hit->Object().CompareTag("MapEntity")) {
+        network::PlayersNetwork* registry = playersNetwork.Get();
+        MapEntity* me = registry ? registry->myLocalMapEntity.Get() : nullptr;
+        engine::SceneObject* parent = hit->Object().Parent();
+        MapEntity* other = parent ? parent->GetComponent<MapEntity>() : nullptr;
+        if (me && other) me->SelectTarget(other);
+        return;
+    }
+    MapGrid::NotifyTap(world);
+    Send("move", world.x, world.y);
+}
+
+void PlayerController::UpdateHover(engine::Vec2 world) {
+    engine::Physics2D* physics = engine::Physics2D::Of(GetScene());
+    engine::Collider2D* hit = physics ? physics->Raycast(world, {}, 0).collider : nullptr;
+    bool tagged = hit && (hit->Object().CompareTag("MapEntity") || hit->Object().CompareTag("Treasure"));
+    if (tagged) {
+        if (isHovering) return;
+        engine::SceneObject* parent = hit->Object().Parent();
+        hoveredEntity = parent ? parent->GetComponent<MapEntity>() : nullptr;
+        isHovering = true;
+        Game::ShowCursorPointer();
+    } else if (isHovering) {
+        ClearHover();
+        Game::HideCursorPointer();
+    }
+}
+
+void PlayerController::Send(const char* command, double x, double y) {
+    if (auto* session = Session(playersNetwork)) session->SendCommand(command, nlohmann::ordered_json{{"x", x}, {"y", y}});
+}
+
+void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.Object().CompareTag("MapEdge")) hud::MapSwitch::ShowChangeMapButton();
+}
+
+void PlayerController::OnTriggerExit2D(engine::Collider2D& other) {
+    if (other.Object().CompareTag("MapEdge")) hud::MapSwitch::HideChangeMapButton();
+}
+
+void PlayerController::OnTriggerStay2D(engine::Collider2D& other) {
+    network::PlayersNetwork* registry = playersNetwork.Get();
+    MapEntity* me = registry ? registry->myLocalMapEntity.Get() : nullptr;
+    if (!me || (me->calculatedGridPath && !me->calculatedGridPath->empty())) return;
+    if (!other.Object().CompareTag("Treasure")) return;
+    if (auto* session = Session(playersNetwork))
+        session->SendCommand("pickup_treasure", nlohmann::ordered_json{{"treasureId", other.Object().Name()}});
+}
+
+}  // namespace scene

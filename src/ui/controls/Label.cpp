@@ -1,0 +1,88 @@
+#include "ui/controls/Label.h"
+
+#include "ui/Events.h"
+#include "ui/text/TextPainter.h"
+
+namespace ui {
+
+Label::Label(std::string t) : text(std::move(t)) {}
+
+void Label::SetText(std::string t) {
+    if (t == text) return;
+    std::string previous = std::move(text);
+    text = std::move(t);
+    InvalidateText();
+    ChangeEvent<std::string> e;
+    e.previousValue = std::move(previous);
+    e.newValue = text;
+    SendEvent(e);
+}
+
+void Label::SetTextWithoutNotify(std::string t) {
+    if (t == text) return;
+    text = std::move(t);
+    InvalidateText();
+}
+
+void Label::SetEnableRichText(bool on) {
+    if (richText == on) return;
+    richText = on;
+    InvalidateText();
+}
+
+void Label::InvalidateText() {
+    spansValid = false;
+    for (auto& c : cache) c.width = -2;
+    MarkLayoutDirty();
+    MarkDirtyRepaint();
+}
+
+void Label::OnResolvedStyleChanged(const ResolvedStyle::Diff& d) {
+    if (d.layout || d.paint) {
+        spansValid = false;
+        for (auto& c : cache) c.width = -2;
+    }
+}
+
+const TextLayoutResult& Label::LayoutFor(float width) {
+    if (!spansValid) {
+        const ResolvedStyle& rs = Resolved();
+        RunStyle base;
+        base.color = rs.ink.color;
+        base.size = rs.text.fontSize;
+        spans = RichText::Parse(DisplayText(), base, richText);
+        spansValid = true;
+    }
+    float key = std::isnan(width) ? -1.0f : width;
+    for (auto& c : cache)
+        if (c.width == key) return c.result;
+    CachedLayout& slot = cache[nextCache];
+    nextCache = (nextCache + 1) % 2;
+    slot.width = key;
+    slot.result = TextLayout::Layout(spans, Resolved().text, width);
+    return slot.result;
+}
+
+Vec2 Label::MeasureContent(const MeasureRequest& req) {
+    float wrapWidth = req.widthMode == MeasureMode::Undefined ? NAN : req.width;
+    const TextLayoutResult& r = LayoutFor(wrapWidth);
+    float w = std::ceil(r.width);
+    if (req.widthMode == MeasureMode::Exactly) w = req.width;
+    else if (req.widthMode == MeasureMode::AtMost) w = std::min(w, req.width);
+    return {w, std::ceil(r.height)};
+}
+
+void Label::PaintContent(PaintContext& ctx) {
+    Rect box = ContentRect();
+    if (text.empty() && DisplayText().empty()) return;
+    const ResolvedStyle& rs = Resolved();
+    const bool wraps = rs.text.whiteSpace == WhiteSpace::Normal;
+    const TextLayoutResult& r = LayoutFor(wraps ? box.width : NAN);
+    TextPainter::Options o;
+    o.box = box;
+    o.anchor = rs.ink.textAlign;
+    o.shadow = rs.ink.textShadow;
+    TextPainter::Draw(ctx, r, o);
+}
+
+}  // namespace ui

@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "ui/Element.h"
+#include "ui/text/TextLayout.h"
+
+namespace ui {
+
+// A text element: measures itself for auto sizes and wrapping, draws rich text with the resolved text style.
+// Setting a different text raises ChangeEvent<std::string> (it bubbles: composite controls' label parts
+// raise it too, so check the event's target).
+class Label : public Element {
+public:
+    explicit Label(std::string text = {});
+    const char* TypeName() const override { return "Label"; }
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string t);
+    void SetTextWithoutNotify(std::string t);
+    bool EnableRichText() const { return richText; }
+    void SetEnableRichText(bool on);
+
+    bool HasMeasure() const override { return true; }
+    Vec2 MeasureContent(const MeasureRequest& req) override;
+    void PaintContent(PaintContext& ctx) override;
+    // The text laid out for a content width (NaN: no wrapping).
+    const TextLayoutResult& LayoutFor(float width);
+
+protected:
+    // What is shown (a password field shows its mask).
+    virtual std::string DisplayText() const { return text; }
+    void InvalidateText();
+    void OnResolvedStyleChanged(const ResolvedStyle::Diff& d) override;
+
+private:
+    std::string text;
+    bool richText = true;
+    // Cache of the parse and of the last layouts.
+    bool spansValid = false;
+    std::vector<RichSpan> spans;
+    struct CachedLayout {
+        float width = -2;
+        TextLayoutResult result;
+    };
+    CachedLayout cache[2];
+    int nextCache = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,313 @@
+// Headless screenshot of a sample panel with every control, rich text, rounded clipped corners and a vector
+// circle, drawn by the software renderer on a surface; saved as a PNG under the build folder for a person
+// to look at, and checked at a few key pixels.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ui/MeshGenerationContext.h"
+#include "ui/Panel.h"
+#include "ui/SurfaceImage.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Dropdown.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/ProgressBar.h"
+#include "ui/controls/ScrollView.h"
+#include "ui/controls/Slider.h"
+#include "ui/controls/TextField.h"
+#include "ui/controls/Toggle.h"
+#include "ui/text/GlyphAtlas.h"
+
+namespace ui {
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+const Color kBackground{0.10f, 0.12f, 0.16f, 1};
+const Color kCircle{1, 0.8431373f, 0, 1};
+const Color kClipFill{0.85f, 0.2f, 0.2f, 1};
+const Color kProgress{0.2f, 0.7f, 0.3f, 1};
+
+std::shared_ptr<SurfaceImage> Gradient(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32* px = static_cast<Uint32*>(s->pixels) + y * (s->pitch / 4) + x;
+            *px = SDL_MapRGBA(s->format, static_cast<Uint8>(255 * x / w), static_cast<Uint8>(255 * y / h), 180, 255);
+        }
+    return std::make_shared<SurfaceImage>(s);
+}
+
+// A frame picture with a 6 px border for nine-slice drawing.
+std::shared_ptr<SurfaceImage> Frame() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 120, 80, 30, 255));
+    SDL_Rect inner{6, 6, 12, 12};
+    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 40, 40, 50, 255));
+    return std::make_shared<SurfaceImage>(s, Edges{6, 6, 6, 6});
+}
+
+Element::Ptr Box(float w, float h) {
+    auto e = std::make_shared<Element>();
+    e->Style().SetSize(w, h);
+    return e;
+}
+
+void Text(Label& l, float size, Color c = {1, 1, 1, 1}) {
+    l.Style().SetFontSize(size);
+    l.Style().SetColor(c);
+}
+
+struct Sample {
+    Panel panel;
+    std::shared_ptr<Element> clip, circle;
+    std::shared_ptr<ProgressBar> progress;
+    std::shared_ptr<Label> rich;
+    std::shared_ptr<SurfaceImage> gradient = Gradient(64, 48), frame = Frame();
+
+    Sample() {
+        panel.SetSize(kWidth, kHeight);
+        Element& root = panel.Root();
+        root.Style().SetFlexDirection(FlexDirection::Row);
+        root.Style().SetPadding(16);
+
+        auto left = std::make_shared<Element>();
+        left->Style().SetWidth(360);
+        auto right = std::make_shared<Element>();
+        right->Style().SetFlexGrow(1);
+        right->Style().SetMarginLeft(16);
+        root.Add(left);
+        root.Add(right);
+
+        rich = std::make_shared<Label>(
+            "<b>Bold</b> <i>italic</i> <u>underlined</u> <color=#1ed51e>green</color> <size=26>big</size> "
+            "<unknown> stays\n<align=center>a centred line that wraps onto a second line</align>");
+        Text(*rich, 18);
+        rich->Style().SetMarginBottom(10);
+        left->Add(rich);
+
+        auto shadow = std::make_shared<Label>("Text with a shadow");
+        Text(*shadow, 22, {1, 0.8431373f, 0, 1});
+        shadow->Style().SetTextShadow(TextShadow{{2, 2}, 12, {0, 0, 0, 0.66f}});
+        shadow->Style().SetMarginBottom(10);
+        left->Add(shadow);
+
+        auto button = std::make_shared<Button>("Click me");
+        Text(*button, 18);
+        button->Style().SetHeight(40);
+        button->Style().SetBackgroundColor(Color{0.2f, 0.35f, 0.7f, 1});
+        button->Style().SetBorderRadius(8);
+        button->Style().SetBorderWidth(2);
+        button->Style().SetBorderColor(Color{0.7264151f, 0.4631176f, 0.1747508f, 1});
+        button->Style().SetMarginBottom(8);
+        left->Add(button);
+
+        auto field = std::make_shared<TextField>("Name", "Captain");
+        Text(field->LabelElement(), 16);
+        Text(field->TextElement(), 16, {0.1f, 0.1f, 0.1f, 1});
+        field->Input().Style().SetBackgroundColor(Color{0.95f, 0.95f, 0.95f, 1});
+        field->Style().SetHeight(32);
+        field->Style().SetMarginBottom(6);
+        left->Add(field);
+        auto password = std::make_shared<TextField>("Password", "secret");
+        password->SetPassword(true);
+        Text(password->LabelElement(), 16);
+        Text(password->TextElement(), 16, {0.1f, 0.1f, 0.1f, 1});
+        password->Input().Style().SetBackgroundColor(Color{0.95f, 0.95f, 0.95f, 1});
+        password->Style().SetHeight(32);
+        password->Style().SetMarginBottom(6);
+        left->Add(password);
+
+        auto toggle = std::make_shared<Toggle>("Sound on", true);
+        Text(toggle->LabelElement(), 16);
+        toggle->Style().SetMarginBottom(6);
+        left->Add(toggle);
+        auto radio = std::make_shared<RadioButton>("Radio choice", true);
+        Text(radio->LabelElement(), 16);
+        radio->Style().SetMarginBottom(6);
+        left->Add(radio);
+
+        auto dropdown = std::make_shared<Dropdown>("Language", std::vector<std::string>{"English", "Czech", "Polish"}, 1);
+        Text(dropdown->LabelElement(), 16);
+        Text(dropdown->TextElement(), 16, {0.1f, 0.1f, 0.1f, 1});
+        dropdown->Style().SetMarginBottom(8);
+        left->Add(dropdown);
+
+        auto slider = std::make_shared<Slider>("Volume", 0, 100);
+        Text(slider->LabelElement(), 16);
+        slider->SetShowFill(true);
+        slider->SetValue(70);
+        slider->Style().SetMarginBottom(8);
+        left->Add(slider);
+
+        progress = std::make_shared<ProgressBar>();
+        progress->SetValue(60);
+        progress->SetTitle("60 %");
+        progress->Progress().Style().SetBackgroundColor(kProgress);
+        Text(progress->Title(), 14);
+        left->Add(progress);
+
+        // Right column: clipped rounded box, image modes, nine-slice, vector circle, scroll view.
+        auto topRow = std::make_shared<Element>();
+        topRow->Style().SetFlexDirection(FlexDirection::Row);
+        topRow->Style().SetMarginBottom(12);
+        right->Add(topRow);
+
+        clip = Box(120, 120);
+        clip->Style().SetBorderRadius(30);
+        clip->Style().SetOverflow(Overflow::Hidden);
+        clip->Style().SetBackgroundColor(Color{0.3f, 0.3f, 0.3f, 1});
+        auto fill = std::make_shared<Element>();
+        fill->Style().SetAbsoluteInset(0);
+        fill->Style().SetBackgroundColor(kClipFill);
+        clip->Add(fill);
+        auto stripe = Box(200, 20);
+        stripe->Style().SetPosition(Position::Absolute);
+        stripe->Style().SetTop(50);
+        stripe->Style().SetLeft(-40);
+        stripe->Style().SetBackgroundColor(Color{1, 1, 1, 1});
+        clip->Add(stripe);
+        topRow->Add(clip);
+
+        circle = Box(120, 120);
+        circle->Style().SetMarginLeft(12);
+        circle->SetGenerateVisualContent([](MeshGenerationContext& mgc) {
+            Rect r = mgc.VisualElement().ContentRect();
+            Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
+            Painter2D& p = mgc.Painter();
+            p.fillColor = kCircle;
+            p.BeginPath();
+            p.Arc(c, 50, 0, 180);
+            p.Arc(c, 50, 180, 360);
+            p.ClosePath();
+            p.Fill(FillRule::NonZero);
+            p.strokeColor = Color{0.7264151f, 0.4631176f, 0.1747508f, 1};
+            p.lineWidth = 4;
+            p.BeginPath();
+            p.Arc(c, 56, 0, 360);
+            p.ClosePath();
+            p.Stroke();
+        });
+        topRow->Add(circle);
+
+        auto rotated = Box(80, 50);
+        rotated->Style().SetMarginLeft(20);
+        rotated->Style().SetMarginTop(30);
+        rotated->Style().SetRotate(15);
+        rotated->Style().SetBackgroundColor(Color{0.25f, 0.5f, 0.9f, 1});
+        rotated->Style().SetBorderRadius(10);
+        topRow->Add(rotated);
+
+        auto images = std::make_shared<Element>();
+        images->Style().SetFlexDirection(FlexDirection::Row);
+        images->Style().SetMarginBottom(12);
+        right->Add(images);
+        for (ScaleMode mode : {ScaleMode::StretchToFill, ScaleMode::ScaleToFit, ScaleMode::ScaleAndCrop}) {
+            auto img = std::make_shared<Image>();
+            img->SetImage(gradient);
+            img->SetScaleMode(mode);
+            img->Style().SetSize(90, 60);
+            img->Style().SetMarginRight(8);
+            img->Style().SetBackgroundColor(Color{0, 0, 0, 1});
+            images->Add(img);
+        }
+
+        auto framed = std::make_shared<Label>("Nine-slice frame");
+        Text(*framed, 16);
+        framed->Style().SetBackgroundImage(Background(frame));
+        framed->Style().SetPadding(12);
+        framed->Style().SetMarginBottom(12);
+        framed->Style().SetTextAlign(TextAnchor::MiddleCenter);
+        right->Add(framed);
+
+        auto scroll = std::make_shared<ScrollView>();
+        scroll->Style().SetHeight(150);
+        scroll->Style().SetBackgroundColor(Color{0, 0, 0, 0.4f});
+        scroll->Style().SetBorderRadius(6);
+        for (int i = 0; i < 20; ++i) {
+            auto row = std::make_shared<Label>("Row " + std::to_string(i + 1));
+            Text(*row, 16);
+            row->Style().SetPadding(4);
+            row->Style().SetBackgroundColor(i % 2 ? Color{0, 0, 0, 0.2f} : Color{0, 0, 0, 0.4f});
+            scroll->Add(row);
+        }
+        right->Add(scroll);
+        scroll->SetScrollOffset({0, 30});
+    }
+};
+
+class Screenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        GlyphAtlas::ReleaseRenderer(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void Render(Sample& s) {
+        // Two frames: geometry callbacks (scroll ranges, slider knob) settle after the first.
+        for (int i = 0; i < 2; ++i) {
+            s.panel.Update();
+            SDL_SetRenderDrawColor(renderer, 26, 31, 41, 255);
+            SDL_RenderClear(renderer);
+            s.panel.Draw(renderer);
+            SDL_RenderFlush(renderer);
+        }
+    }
+    Color Pixel(float x, float y) const {
+        Uint32 px = static_cast<Uint32*>(surface->pixels)[static_cast<int>(y) * (surface->pitch / 4) + static_cast<int>(x)];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(px, surface->format, &r, &g, &b, &a);
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
+    static bool Near(Color a, Color b, float tol = 0.06f) {
+        return std::fabs(a.r - b.r) < tol && std::fabs(a.g - b.g) < tol && std::fabs(a.b - b.b) < tol;
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(Screenshot, SamplePanel) {
+    Sample s;
+    Render(s);
+    std::filesystem::create_directories(std::string(TDR_BINARY_DIR) + "/screenshots");
+    std::string file = std::string(TDR_BINARY_DIR) + "/screenshots/ui-sample-panel.png";
+    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+
+    // Rounded clipping: the corner shows the page, the middle the clipped child.
+    Rect clip = s.clip->WorldBound();
+    EXPECT_TRUE(Near(Pixel(clip.x + 2, clip.y + 2), kBackground)) << "corner outside the radius is not painted";
+    EXPECT_TRUE(Near(Pixel(clip.x + clip.width / 2, clip.y + 20), kClipFill));
+    EXPECT_TRUE(Near(Pixel(clip.x + 2, clip.y + 60), Color{1, 1, 1, 1})) << "the stripe is cut at the left edge";
+    EXPECT_TRUE(Near(Pixel(clip.x - 3, clip.y + 60), kBackground)) << "nothing of the stripe outside the box";
+
+    // Vector circle: filled inside, ring around, nothing beyond.
+    Rect c = s.circle->WorldBound();
+    Vec2 centre{c.x + c.width / 2, c.y + c.height / 2};
+    EXPECT_TRUE(Near(Pixel(centre.x, centre.y), kCircle));
+    EXPECT_TRUE(Near(Pixel(centre.x + 40, centre.y), kCircle));
+    EXPECT_TRUE(Near(Pixel(centre.x + 56, centre.y), Color{0.7264151f, 0.4631176f, 0.1747508f, 1}));
+    EXPECT_TRUE(Near(Pixel(c.x + 1, c.y + 1), kBackground));
+
+    // Progress bar at 60 %.
+    Rect p = s.progress->WorldBound();
+    EXPECT_TRUE(Near(Pixel(p.x + p.width * 0.1f, p.y + 3), kProgress));
+    EXPECT_FALSE(Near(Pixel(p.x + p.width * 0.9f, p.y + 3), kProgress));
+
+    // Rich text: the green word is drawn in its colour.
+    Rect t = s.rich->WorldBound();
+    int green = 0;
+    for (int y = static_cast<int>(t.y); y < static_cast<int>(t.y + t.height); ++y)
+        for (int x = static_cast<int>(t.x); x < static_cast<int>(t.x + t.width); ++x)
+            if (Near(Pixel(x, y), Color{0x1e / 255.0f, 0xd5 / 255.0f, 0x1e / 255.0f, 1}, 0.08f)) ++green;
+    EXPECT_GT(green, 20);
+}
+
+}  // namespace
+}  // namespace ui
