@@ -42,6 +42,21 @@ void BM_SceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// Building, loading and tearing down such a scene: must stay linear in the number of components.
+void BM_SceneLoadAndTeardown(benchmark::State& state) {
+    for (auto _ : state) {
+        Scene scene;
+        for (int i = 0; i < state.range(0); ++i) {
+            auto& o = scene.CreateObject("o");
+            o.AddComponent<Mover>();
+            o.AddComponent<Body>();
+        }
+        scene.RunFrame(1 / 60.0);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SceneLoadAndTeardown)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 std::shared_ptr<engine::Sprite> MakeSprite() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 40, 255));

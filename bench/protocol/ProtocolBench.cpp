@@ -1,12 +1,9 @@
 // Decoding speed of the state stream: one 1 MiB message of ship patches (hp, position, path) and one of ship
 // adds, each beside memcpy of the same bytes in the same run. Counters: decode and memcpy MB/s, their ratio,
 // and heap allocations per decoded numeric field (patches should allocate only for paths).
-#include <atomic>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -16,21 +13,7 @@
 #include "engine/Log.h"
 #include "network/FrameScope.h"
 #include "network/FrameTestSupport.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-bool countAllocations = false;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countAllocations) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -168,11 +151,9 @@ void RunDecode(benchmark::State& state, const std::vector<std::uint8_t>& message
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
         const auto t1 = Clock::now();
-        allocations = 0;
-        countAllocations = true;
+        AllocationCounter::Start();
         ok = network::FrameScope::DecodeMessage(message, handlers) && ok;
-        countAllocations = false;
-        allocs += allocations.load();
+        allocs += AllocationCounter::Stop();
         const auto t2 = Clock::now();
         copyTime += t1 - t0;
         decodeTime += t2 - t1;

@@ -64,23 +64,28 @@ std::vector<SceneObject*> Scene::FindObjectsWithTag(std::string_view tag) const 
 
 void Scene::Register(Component* c) {
     c->seq = nextSeq++;
-    int order = c->ExecutionOrder();
-    const Component* last = nullptr;
-    for (auto it = registry.rbegin(); it != registry.rend() && !last; ++it) last = *it;
-    if (!last || last->ExecutionOrder() <= order) {
+    RegistryKey key{c->ExecutionOrder(), c->seq};
+    if (registryKeys.empty() || registryKeys.back().order <= key.order) {
         registry.push_back(c);
+        registryKeys.push_back(key);
         return;
     }
     Compact();
-    auto it = std::upper_bound(registry.begin(), registry.end(), order,
-                               [](int o, const Component* x) { return o < x->ExecutionOrder(); });
-    registry.insert(it, c);
+    auto it = std::upper_bound(registryKeys.begin(), registryKeys.end(), key);
+    auto at = it - registryKeys.begin();
+    registryKeys.insert(it, key);
+    registry.insert(registry.begin() + at, c);
 }
 
 void Scene::Unregister(Component* c) {
-    auto it = std::find(registry.begin(), registry.end(), c);
-    if (it != registry.end()) {
-        *it = nullptr;
+    auto it = std::lower_bound(registryKeys.begin(), registryKeys.end(), RegistryKey{c->ExecutionOrder(), c->seq});
+    std::size_t at = it - registryKeys.begin();
+    if (at >= registry.size() || registry[at] != c) {
+        // an execution order that changed after registration: look the slow way
+        at = std::find(registry.begin(), registry.end(), c) - registry.begin();
+    }
+    if (at < registry.size()) {
+        registry[at] = nullptr;
         registryDirty = true;
     }
     std::erase(pendingStart, c);
@@ -88,7 +93,15 @@ void Scene::Unregister(Component* c) {
 
 void Scene::Compact() {
     if (!registryDirty) return;
-    std::erase(registry, nullptr);
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < registry.size(); ++i)
+        if (registry[i]) {
+            registry[out] = registry[i];
+            registryKeys[out] = registryKeys[i];
+            ++out;
+        }
+    registry.resize(out);
+    registryKeys.resize(out);
     registryDirty = false;
 }
 
@@ -262,8 +275,10 @@ void Scene::DestroyNow(SceneObject* o) {
     if (!o) return;
     TearDown(*o);
     auto& list = o->parent ? o->parent->children : roots;
-    auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
-    if (it != list.end()) {
+    // from the back: the scene's own teardown removes the last root each time
+    auto rit = std::find_if(list.rbegin(), list.rend(), [o](auto& p) { return p.get() == o; });
+    if (rit != list.rend()) {
+        auto it = std::next(rit).base();
         std::unique_ptr<SceneObject> dying = std::move(*it);
         list.erase(it);
     }

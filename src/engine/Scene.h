@@ -98,6 +98,16 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<Component*> registry;  // by execution order, then creation
+    // The (order, creation) key of each registry slot, kept for destroyed slots too, so a component is
+    // found by binary search: destroying many stays linear.
+    struct RegistryKey {
+        int order;
+        unsigned long long seq;
+        friend bool operator<(const RegistryKey& a, const RegistryKey& b) {
+            return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+        }
+    };
+    std::vector<RegistryKey> registryKeys;
     std::vector<Component*> pendingStart;
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<SceneSystem*> systems;

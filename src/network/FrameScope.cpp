@@ -96,7 +96,7 @@ FrameScope::Bound::Bound(FrameScope& scope, std::size_t count) : scope(scope), s
 }
 
 void FrameScope::ReadOutOfBounds(std::size_t count) const {
-    engine::Log::Error(fmt::format("[READ OOB] offset={} length={} total={}", pos, count, message.size()));
+    engine::Log::Error(fmt::format("[READ OOB] offset={0} length={1} total={2}", pos, count, message.size()));
     std::string dump = "HEX: " + TextUtils::ToHex(message, 0, static_cast<int>(kHexDumpBytes));
     if (message.size() > kHexDumpBytes) dump += fmt::format("... ({} bytes in all)", message.size());
     engine::Log::Error(dump);
@@ -104,7 +104,7 @@ void FrameScope::ReadOutOfBounds(std::size_t count) const {
 }
 
 void FrameScope::TraceRead(std::span<const std::uint8_t> bytes) const {
-    engine::Log::Info(fmt::format("[READ] offset={} length={} hex={}", pos, bytes.size(), TextUtils::ToHex(bytes)));
+    engine::Log::Info(fmt::format("[READ] offset={0} length={1} hex={2}", pos, bytes.size(), TextUtils::ToHex(bytes)));
 }
 
 void FrameScope::UnknownType(std::string_view typeName) const {
@@ -127,7 +127,7 @@ void FrameScope::ReadPackets(const FrameHandlers& handlers) {
         }
         const std::size_t packetEnd = pos + length;
         if (packetEnd > total) {
-            engine::Log::Error(fmt::format("[PACKET OOB] offset={} length={} total={}", pos, length, total));
+            engine::Log::Error(fmt::format("[PACKET OOB] offset={0} length={1} total={2}", pos, length, total));
             return;
         }
         // a packet is read within its own bounds: a header or body running past them fails like a read past

@@ -4,6 +4,7 @@
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Log.h"
+#include "engine/Material.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -103,8 +104,11 @@ void MapNetwork::ApplyWaterColor(std::string_view hex) {
     engine::Color c = engine::Color::Clear();
     if (!ParseHtmlColor(hex, c)) c = engine::Color::Clear();
     waterColor = c;
-    if (engine::SceneObject* s = sea.Get())
-        if (auto* r = s->GetComponent<engine::SpriteRenderer>()) r->color = c;
+    engine::SceneObject* s = sea.Get();
+    auto* r = s ? s->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!r) return;
+    if (!r->material) r->material = std::make_shared<engine::Material>("Sea");
+    r->material->SetColor(engine::Material::kColor, c);
 }
 
 void MapNetwork::ApplyEnvironment() {

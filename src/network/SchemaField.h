@@ -171,22 +171,29 @@ constexpr auto Field(std::string_view name, NetworkSyncAttribute sync) {
 // One table entry naming its member once: TDR_SYNC_FIELD(PlayerSchema, hp, 10, "uint_32").
 #define TDR_SYNC_FIELD(Record, member, index, type) ::network::Field<&Record::member>(#member, {index, type})
 
-// Builds the lookup of a declaration table, refusing (at compile time) a table the readers could not use:
-// indices outside 1..255, repeated or out of order, unknown wire types, members that cannot hold the values.
+// What makes a declaration table unusable for the readers, or nothing: indices outside 1..255, repeated or out
+// of order (add bodies carry the fields in table order), unknown wire types, members that cannot hold the values.
+template <class R, std::size_t N>
+constexpr std::string_view SchemaError(const std::array<SchemaField<R>, N>& fields) {
+    int previous = 0;
+    for (const auto& f : fields) {
+        if (f.sync.index <= previous || f.sync.index > 255) return "wire indices must ascend within 1..255";
+        if (f.wire == WireType::Unknown) return "unknown wire type";
+        if (!f.typeMatches || !f.read) return "member type does not match the wire type";
+        previous = f.sync.index;
+    }
+    return {};
+}
+
+// Builds the lookup of a declaration table; a table with a SchemaError does not compile.
 template <class R, std::size_t N>
 consteval SchemaTable<R> MakeSchemaTable(std::string_view name, const std::array<SchemaField<R>, N>& fields) {
     static_assert(N < 256);
+    if (!SchemaError(fields).empty()) throw "invalid declaration table";
     SchemaTable<R> table;
     table.name = name;
-    int previous = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        const auto& f = fields[i];
-        if (f.sync.index <= previous || f.sync.index > 255) throw "wire indices must ascend within 1..255";
-        if (f.wire == WireType::Unknown) throw "unknown wire type";
-        if (!f.typeMatches || !f.read) throw "member type does not match the wire type";
-        table.slot[static_cast<std::size_t>(f.sync.index)] = static_cast<std::uint8_t>(i + 1);
-        previous = f.sync.index;
-    }
+    for (std::size_t i = 0; i < N; ++i)
+        table.slot[static_cast<std::size_t>(fields[i].sync.index)] = static_cast<std::uint8_t>(i + 1);
     table.fields = std::span<const SchemaField<R>>(fields.data(), N);
     return table;
 }

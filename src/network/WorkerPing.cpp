@@ -41,7 +41,8 @@ void WorkerPing::TrySendPing() {
 
 engine::Routine WorkerPing::WaitForProbe(std::unique_ptr<platform::PingProbe> probe) {
     while (!probe->IsDone()) co_await engine::NextFrame();
-    if (!probe->Succeeded()) engine::Log::Info("[PING] " + probe->Error());
+    if (!probe->Succeeded() && probe->Error() != lastError) engine::Log::Info("[PING] " + probe->Error());
+    lastError = probe->Error();  // a lasting failure is logged once, not every 5 s
     PerformanceStats::displayPing = probe->RoundTripMs();  // -1 after a failed probe
 }
 

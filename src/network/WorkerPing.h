@@ -38,6 +38,8 @@ public:
 private:
     engine::Routine WaitForProbe(std::unique_ptr<platform::PingProbe> probe);
     const engine::Clock& CurrentClock() const;
+
+    std::string lastError;
 };
 
 }  // namespace network

@@ -141,3 +141,11 @@ void UIFactory::SetAbsoluteInset(ui::Element* element, float v) {
 void UIFactory::SetOpacityShown(ui::Element* element, bool shown) {
     if (Check(element, "SetOpacityShown")) element->Style().SetOpacity(shown ? 1.0f : 0.0f);
 }
+
+void UIFactory::SetBorderRadius(ui::Element* element, ui::Length v) {
+    if (Check(element, "SetBorderRadius")) element->Style().SetBorderRadius(v);
+}
+
+void UIFactory::SetSize(ui::Element* element, ui::Length v) {
+    if (Check(element, "SetSize")) element->Style().SetSize(v, v);
+}

@@ -10,17 +10,39 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Resources;
 struct Sprite;
 }  // namespace engine
 namespace ui {
+class Button;
+class Dropdown;
 class Image;
 class Label;
 class PanelStack;
+class Painter2D;
+class RadioButton;
+class ScrollView;
+class Slider;
+class TextField;
+class Toggle;
+class PointerOverEvent;
+enum class SliderDirection;
 }  // namespace ui
 class SpriteAtlas;
+class ButtonHoverState;
+class ModalWindowState;
+class BlinkingTextState;
+class TextFieldState;
+class ToggleState;
+class RadioRowState;
+class SliderState;
+class SelectableTileState;
+class ProductTileState;
+class CooldownOverlayState;
+class TableState;
 
 // The game's widget kit: builders of styled toolkit elements and the state they share (atlases, fonts,
 // the separator, the text hooks). Every kit text passes the translate hook unless marked "no-translate".
@@ -93,4 +115,189 @@ public:
     static void SetBorderRadius(ui::Element* element, float v);
     static void SetAbsoluteInset(ui::Element* element, float v);
     static void SetOpacityShown(ui::Element* element, bool shown);
+    static void SetBorderRadius(ui::Element* element, ui::Length v);
+    static void SetSize(ui::Element* element, ui::Length v);
+
+    // A sprite of the GUI atlas as a background; empty when the atlas or the sprite is missing.
+    static ui::Background GuiBackground(std::string_view spriteName);
+
+    // ---- buttons ----
+    using ButtonHoverState = ::ButtonHoverState;
+    struct ButtonParts {
+        std::shared_ptr<ui::Button> button;
+        std::shared_ptr<ui::Image> icon;
+    };
+    struct ActionButtonParts {
+        std::shared_ptr<ui::Button> button;
+        std::shared_ptr<ui::Image> icon;
+        std::shared_ptr<ui::Element> crossOverlay;
+        std::shared_ptr<ui::Element> highlightOverlay;
+        std::shared_ptr<ui::Label> counter;
+    };
+    static ButtonParts CreateButton(const std::string& text, float fontSize, bool noTranslate);
+    static std::shared_ptr<ui::Button> CreateSmallButtonV2(const std::string& text, float fontSize, bool noTranslate);
+    static std::shared_ptr<ui::Button> CreateSmallButton(const std::string& text, bool noTranslate);
+    static ActionButtonParts CreateActionButton(std::shared_ptr<engine::Sprite> icon);
+    static ButtonParts CreateCircleButton();
+    static ButtonParts CreateActionTextButton(const std::string& text, float fontSize);
+    static ui::TextShadow GetTextShadow();
+    static void SetButtonHighlighted(ui::Button* button, bool on);
+    // The translate hook's result, or the text itself without a hook or when the hook gives nothing.
+    static std::string TranslateOrKeep(const std::string& text);
+
+    // ---- windows and panels ----
+    using ModalWindowState = ::ModalWindowState;
+    using BlinkingTextState = ::BlinkingTextState;
+    struct ModalWindowParts {
+        std::shared_ptr<ui::Element> window;
+        std::shared_ptr<ui::Label> title;
+        std::shared_ptr<ui::Element> content;
+    };
+    struct DialogLayoutParts {
+        std::shared_ptr<ui::Element> dialog;
+        std::shared_ptr<ui::Element> body;
+        std::shared_ptr<ui::Element> header;
+        std::shared_ptr<ui::Element> buttonRow;
+        std::shared_ptr<ui::Button> confirm;
+        std::shared_ptr<ui::Button> cancel;
+    };
+    struct LabelValueRowParts {
+        std::shared_ptr<ui::Element> row;
+        std::shared_ptr<ui::Label> label;
+        std::shared_ptr<ui::Label> value;
+    };
+    static std::shared_ptr<ui::Element> CreateBackdrop();
+    static std::shared_ptr<ui::Element> CreatePanel();
+    static ModalWindowParts CreateModalWindow(const std::string& name, int maxWidth);
+    static std::shared_ptr<ui::Button> CreateCloseButton(std::function<void()> onClick);
+    static DialogLayoutParts CreateDialogLayout();
+    static ButtonParts CreateLongButton(const std::string& text, float fontSize);
+    static LabelValueRowParts CreateLabelValueRow(const std::string& label, const std::string& value,
+                                                  std::optional<ui::Color> color = std::nullopt,
+                                                  bool noTranslateValue = false);
+    static std::shared_ptr<ui::Element> CreateTooltip(std::shared_ptr<ui::Element> content,
+                                                      const ui::PointerOverEvent& mouseOver);
+    static std::shared_ptr<ui::Label> CreateBlinkingText(std::optional<ui::Color> colorA = std::nullopt,
+                                                         std::optional<ui::Color> colorB = std::nullopt);
+    static std::shared_ptr<ui::Element> CreatePopupColumn(float width, float rowHeight, int rows);
+
+    // ---- input controls ----
+    using TextFieldState = ::TextFieldState;
+    using ToggleState = ::ToggleState;
+    using RadioRowState = ::RadioRowState;
+    using SliderState = ::SliderState;
+    struct RadioRowParts {
+        std::shared_ptr<ui::Element> row;
+        std::shared_ptr<ui::RadioButton> radio;
+    };
+    struct SliderParts {
+        std::shared_ptr<ui::Element> row;
+        std::shared_ptr<ui::Slider> slider;
+    };
+    using SliderFormatter = std::function<std::string(float)>;
+    static std::shared_ptr<ui::TextField> CreateTextField(const std::string& label, const std::string& value,
+                                                          const std::string& placeholder);
+    static std::shared_ptr<ui::Toggle> CreateToggle(const std::string& label, bool value);
+    static RadioRowParts CreateRadioRow(const std::string& label);
+    static std::shared_ptr<ui::Dropdown> CreateDropdown(std::vector<std::string> choices, int index,
+                                                        const std::string& label);
+    struct SliderOptions {
+        std::string label;
+        float low = 0;
+        float high = 1;
+        float value = 0;
+        SliderFormatter formatter;  // empty: the value rounded half to even
+        bool vertical = false;
+        bool inlineValue = false;
+    };
+    static SliderParts CreateSlider(const SliderOptions& options);
+    static void FillCircle(float radius, ui::Color color, ui::Painter2D& painter, ui::Vec2 centre);
+
+    // ---- tiles and cooldown ----
+    using SelectableTileState = ::SelectableTileState;
+    using ProductTileState = ::ProductTileState;
+    using CooldownOverlayState = ::CooldownOverlayState;
+    struct SelectableTileParts {
+        std::shared_ptr<ui::Element> tile;
+        std::shared_ptr<ui::Element> highlight;
+        std::shared_ptr<ui::Image> preview;
+        std::shared_ptr<ui::Label> caption;
+    };
+    struct ProductTileParts {
+        std::shared_ptr<ui::Element> tile;
+        std::shared_ptr<ui::Image> preview;
+        std::shared_ptr<ui::Label> caption;
+    };
+    struct IconLabelParts {
+        std::shared_ptr<ui::Element> row;
+        std::shared_ptr<ui::Image> icon;
+        std::shared_ptr<ui::Label> text;
+    };
+    using SetCooldownFunction = std::function<void(int remaining, std::int64_t total)>;
+    struct CooldownOverlayParts {
+        std::shared_ptr<ui::Element> overlay;
+        SetCooldownFunction setCooldown;
+    };
+    static SelectableTileParts CreateSelectableTile(std::shared_ptr<engine::Sprite> background,
+                                                    std::shared_ptr<engine::Sprite> preview,
+                                                    const std::string& caption,
+                                                    std::function<ui::Element*()> getSelected, bool noTranslate);
+    static ProductTileParts CreateProductTile(std::shared_ptr<engine::Sprite> background,
+                                              std::shared_ptr<engine::Sprite> preview, const std::string& caption,
+                                              bool noTranslate);
+    static void FillGridRow(int count, int columns, ui::Length cellWidth, ui::Element* row);
+    // Design ids come from the server: an unsafe id loads nothing and gives the empty preview.
+    static std::shared_ptr<engine::Sprite> LoadDesignPreview(const std::string& designId);
+    static IconLabelParts CreateIconLabel(std::shared_ptr<engine::Sprite> icon, const std::string& text, int fontSize);
+    static CooldownOverlayParts CreateCooldownOverlay();
+
+    // ---- scroll views, progress bars and tables ----
+    using TableState = ::TableState;
+    struct ProgressBarParts {
+        std::shared_ptr<ui::Element> bar;
+        std::shared_ptr<ui::Element> fill;
+        std::shared_ptr<ui::Label> leftText;
+        std::shared_ptr<ui::Label> rightText;
+    };
+    static std::shared_ptr<ui::ScrollView> CreateScrollView(float maxHeight);
+    static ProgressBarParts CreateProgressBar(bool noTranslate);
+    static std::shared_ptr<ui::Element> CreateNotice(const std::string& text);
+    static std::shared_ptr<ui::Element> CreateDarkPanel();
+    static std::shared_ptr<ui::Element> CreateGlassPanel();
+    static std::shared_ptr<ui::Element> CreateTableCell(int columns);
+    template <class T>
+    static std::shared_ptr<ui::Element> CreateTable(const std::vector<std::string>& headers,
+                                                    const std::vector<T>& rows,
+                                                    const std::function<std::string(const T&, int)>& cellText,
+                                                    const std::function<std::shared_ptr<ui::Element>(const T&, int)>&
+                                                        cellElement,
+                                                    int rowHeight);
+
+private:
+    // The body of CreateTable for every row type: rows by index.
+    struct TableSource {
+        std::size_t rowCount = 0;
+        std::function<std::string(std::size_t row, int column)> cellText;
+        std::function<std::shared_ptr<ui::Element>(std::size_t row, int column)> cellElement;  // may be empty
+    };
+    static std::shared_ptr<ui::Element> BuildTable(const std::vector<std::string>& headers, const TableSource& source,
+                                                   int rowHeight);
 };
+
+template <class T>
+std::shared_ptr<ui::Element> UIFactory::CreateTable(
+    const std::vector<std::string>& headers, const std::vector<T>& rows,
+    const std::function<std::string(const T&, int)>& cellText,
+    const std::function<std::shared_ptr<ui::Element>(const T&, int)>& cellElement, int rowHeight) {
+    TableSource source;
+    source.rowCount = rows.size();
+    source.cellText = [&rows, &cellText](std::size_t row, int column) {
+        return cellText ? cellText(rows[row], column) : std::string();
+    };
+    if (cellElement) {
+        source.cellElement = [&rows, &cellElement](std::size_t row, int column) {
+            return cellElement(rows[row], column);
+        };
+    }
+    return BuildTable(headers, source, rowHeight);
+}

@@ -91,6 +91,31 @@ TEST_F(LifecycleTest, HigherExecutionOrderWakesAndUpdatesAfterAllOthers) {
     }
 }
 
+TEST_F(LifecycleTest, ExecutionOrderHoldsAcrossDestroysAndLaterAdditions) {
+    SceneObject& o = scene.CreateObject("o");
+    Probe& a = Add(o, "a", 0);
+    Add(o, "b", 10);
+    Probe& c = Add(o, "c", 10);
+    Frame();
+    scene.Destroy(&a);
+    Frame();
+    Probe& e = Add(o, "e", 5);
+    Add(o, "f", -1);
+    Add(o, "g", 10);
+    scene.Destroy(&c);
+    Frame();
+    journal.Clear();
+    Frame();
+    EXPECT_EQ(journal.Of("Update"), (Lines{"f.Update", "e.Update", "b.Update", "g.Update"}));
+    EXPECT_EQ(scene.FindObjectsOfType<Probe>().size(), 4u);
+    scene.Destroy(&e);
+    Add(o, "h", 5);
+    Frame();
+    journal.Clear();
+    Frame();
+    EXPECT_EQ(journal.Of("Update"), (Lines{"f.Update", "h.Update", "b.Update", "g.Update"}));
+}
+
 TEST_F(LifecycleTest, LateActivationWakesTheSubtreeInExecutionOrder) {
     // a panel that places its children's elements when it wakes must wake after them
     SceneObject& root = scene.CreateObject("root");

@@ -106,6 +106,14 @@ TEST_F(PingWorkerTest, AnswerReachesTheReadoutOnALaterFrame) {
     Frame();
     EXPECT_EQ(PerformanceStats::displayPing, -1);
     EXPECT_TRUE(log.Contains("[PING] timed out"));
+
+    // the same failure again is not logged again
+    clock.Advance(5.0);
+    worker->TrySendPing();
+    ping.probes[2]->error = "timed out";
+    ping.probes[2]->answered = true;
+    Frame();
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(PingWorkerTest, NoMessagesNoProbe) {

@@ -1,9 +1,12 @@
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "network/FieldTable.h"
+#include "network/FrameScope.h"
 #include "network/WebSocketConnection.h"
 
 namespace {
@@ -68,6 +71,45 @@ TEST(SchemaTables, AFieldTableRefusesARepeatedIndex) {
     EXPECT_FALSE(table.Insert({1, "other", "text", network::WireType::Text, "", "", "public"}));
     EXPECT_EQ(table.size(), 1u);
     EXPECT_EQ(table.Find(1)->name, "id");
+}
+
+}  // namespace
+
+namespace {
+
+// A record whose tables the build refuses; SchemaError says why.
+struct Sample {
+    network::SyncText name;
+    std::uint32_t count = 0;
+    std::uint8_t small = 0;
+};
+
+constexpr std::array kGood{TDR_SYNC_FIELD(Sample, name, 1, "text"), TDR_SYNC_FIELD(Sample, count, 2, "uint_16"),
+                           TDR_SYNC_FIELD(Sample, small, 3, "uint_8")};
+constexpr std::array kRepeated{TDR_SYNC_FIELD(Sample, name, 1, "text"), TDR_SYNC_FIELD(Sample, count, 1, "uint_32")};
+constexpr std::array kDescending{TDR_SYNC_FIELD(Sample, count, 2, "uint_32"), TDR_SYNC_FIELD(Sample, name, 1, "text")};
+constexpr std::array kUnknownType{TDR_SYNC_FIELD(Sample, count, 1, "uint_128")};
+constexpr std::array kTextIntoNumber{TDR_SYNC_FIELD(Sample, count, 1, "text")};
+constexpr std::array kNarrowing{TDR_SYNC_FIELD(Sample, small, 1, "uint_32")};
+
+static_assert(network::SchemaError(kGood).empty());
+static_assert(network::SchemaError(kRepeated) == "wire indices must ascend within 1..255");
+static_assert(network::SchemaError(kDescending) == "wire indices must ascend within 1..255");
+static_assert(network::SchemaError(kUnknownType) == "unknown wire type");
+static_assert(network::SchemaError(kTextIntoNumber) == "member type does not match the wire type");
+static_assert(network::SchemaError(kNarrowing) == "member type does not match the wire type");
+
+TEST(SchemaTables, ADeclarationTableIsCheckedWhenItIsBuilt) {
+    // the checks above run at compile time; this reads a record through the good table
+    static constexpr auto table = network::MakeSchemaTable("Sample", kGood);
+    const std::vector<std::uint8_t> bytes = {0x02, 'h', 'i', 0x34, 0x12, 0x07};
+    network::FrameScope scope(bytes);
+    Sample s;
+    for (const auto& f : table.fields) f.read(s, scope);
+    EXPECT_EQ(s.name, "hi");
+    EXPECT_EQ(s.count, 0x1234u);
+    EXPECT_EQ(s.small, 7);
+    EXPECT_EQ(table.Find(4), nullptr);
 }
 
 }  // namespace

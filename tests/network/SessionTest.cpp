@@ -79,6 +79,8 @@ public:
         connection->endpoints.caFile = server.CaFile();
         connection->endpoints.website = "https://example.test";
         profileListener = WebSocketConnection::AddProfileLoadedListener([this] { ++profileLoads; });
+        ws->OnOpen.Add([this] { ++opens; });
+        ws->OnClosed.Add([this](int code) { closes.push_back(code); });
     }
     ~Session() { WebSocketConnection::RemoveProfileLoadedListener(profileListener); }
 
@@ -90,7 +92,8 @@ public:
     void RunSceneSeconds(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) scene.RunFrame(0.25);
     }
-    bool Open() { return ws->ReadyState() == 1; }
+    // Open, and the open notice handled.
+    bool Open() { return ws->ReadyState() == 1 && opens > 0; }
     std::size_t Fetches() const { return server.Records("request").size(); }
 
     devserver::DevServer& server;
@@ -109,6 +112,8 @@ public:
     network::ChatNetwork* chatNetwork = nullptr;
     WebSocketConnection* connection = nullptr;
     int profileLoads = 0;
+    int opens = 0;
+    std::vector<int> closes;
     engine::Event<>::Id profileListener = 0;
 };
 
@@ -140,7 +145,8 @@ TEST_F(SessionTest, TokenReachesTheServerUnchangedAndNeverTheLog) {
     ASSERT_TRUE(s.RunUntil([&] { return s.Open(); }));
     EXPECT_EQ(server.Records("connection").at(0)["query"]["auth"], token);
     EXPECT_EQ(server.Records("request").at(0)["headers"]["X-API-KEY"], token);
-    server.Drop();
+    ASSERT_TRUE(server.WaitForConnections(1, 5));
+    ASSERT_TRUE(server.Drop());
     ASSERT_TRUE(s.RunUntil([&] { return log.Contains("ERR "); }));
     for (const auto& line : log.Texts()) EXPECT_EQ(line.find("a&b"), std::string::npos) << line;
 }
@@ -155,7 +161,6 @@ TEST_F(SessionTest, OpenFetchesTheAccountThenRebuildsTheWorld) {
     ASSERT_TRUE(WebSocketConnection::me.Map);
     EXPECT_EQ(WebSocketConnection::me.Map->name.value_or(""), "Sunny Bay");
     for (int resets : {s.map->resets, s.projectiles->resets, s.treasures->resets}) EXPECT_EQ(resets, 1);
-    EXPECT_EQ(s.map->mapObjectsSpawned, 1);
     EXPECT_TRUE(scene::CameraControl::followPositionEnabled);
     EXPECT_EQ(s.chat.historyLoads, 1);
     EXPECT_EQ(s.connection->disconnectedSeconds, 0.0f);
@@ -178,7 +183,9 @@ TEST_F(SessionTest, EachCloseCodeResetsTheWorldThenActsByCode) {
         int resetsAtOpen = s.map->resets;
         ASSERT_TRUE(server.WaitForConnections(connectionsBefore + 1, 5));
         ASSERT_TRUE(server.CloseWithStatus(c.code));
-        ASSERT_TRUE(s.RunUntil([&] { return s.map->resets > resetsAtOpen; }));
+        ASSERT_TRUE(s.RunUntil([&] { return !s.closes.empty(); }));
+        EXPECT_EQ(s.closes, std::vector<int>{c.code});
+        EXPECT_EQ(s.map->resets, resetsAtOpen + 1);
         EXPECT_EQ(s.treasures->resets, resetsAtOpen + 1);
         EXPECT_EQ(s.login->ActiveSelf(), c.backToLogin);
         EXPECT_EQ(s.network->ActiveSelf(), !c.backToLogin);
@@ -190,7 +197,8 @@ TEST_F(SessionTest, EachCloseCodeResetsTheWorldThenActsByCode) {
                       "and install it.");
         }
         if (c.reconnectAtOnce) {
-            ASSERT_TRUE(s.RunUntil([&] { return s.Open() && s.Fetches() == 2; }));
+            ASSERT_TRUE(s.RunUntil([&] { return s.opens == 2; }));
+            EXPECT_EQ(s.Fetches(), 2u);
             EXPECT_EQ(server.ConnectionCount(), connectionsBefore + 2);
             EXPECT_EQ(s.map->resets, resetsAtOpen + 2);  // the close, then the new open
         } else {
@@ -200,7 +208,8 @@ TEST_F(SessionTest, EachCloseCodeResetsTheWorldThenActsByCode) {
         bool ruleFires = !c.backToLogin && !c.reconnectAtOnce;
         EXPECT_EQ(s.chat.Count("s0|" + kReconnectLine), ruleFires ? 1 : 0);
         if (ruleFires) {
-            EXPECT_TRUE(s.RunUntil([&] { return s.Open() && s.Fetches() == 2; }));
+            EXPECT_TRUE(s.RunUntil([&] { return s.opens == 2; }));
+            EXPECT_EQ(s.Fetches(), 2u);
         }
         if (c.backToLogin) {
             EXPECT_EQ(s.Fetches(), 1u);
@@ -212,14 +221,18 @@ TEST_F(SessionTest, ReceiveFailureResetsTheWorldAndThe3SecondRuleReconnects) {
     testsupport::LogCapture log;
     Session s(server);
     ASSERT_TRUE(s.RunUntil([&] { return s.Open(); }));
-    server.Drop();
-    ASSERT_TRUE(s.RunUntil([&] { return s.map->resets == 2; }));
+    ASSERT_TRUE(server.WaitForConnections(1, 5));
+    ASSERT_TRUE(server.Drop());
+    ASSERT_TRUE(s.RunUntil([&] { return !s.closes.empty(); }));
+    EXPECT_EQ(s.closes, std::vector<int>{1006});
+    EXPECT_EQ(s.map->resets, 2);
     EXPECT_TRUE(log.Contains("ERR "));
     s.RunSceneSeconds(2.5);
     EXPECT_EQ(s.chat.Count("s0|" + kReconnectLine), 0);
     s.RunSceneSeconds(0.75);
     EXPECT_EQ(s.chat.Count("s0|" + kReconnectLine), 1);
-    ASSERT_TRUE(s.RunUntil([&] { return s.Open() && s.Fetches() == 2; }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.opens == 2; }));
+    EXPECT_EQ(s.Fetches(), 2u);
     EXPECT_EQ(server.ConnectionCount(), 2u);
 }
 

@@ -110,7 +110,8 @@ TEST_F(GameSocketTest, UnreachableServerGivesTheFailureTextThen1006) {
     std::string error;
     socket->OnErrorMsg.Add([&](const std::string& e) { error = e; });
     int port = server.WsPort();
-    server.Stop();
+    server.Stop();  // removes its CA file too
+    socket->caFile.clear();
     socket->Url = "wss://127.0.0.1:" + std::to_string(port) + "/";
     socket->Connect();
     ASSERT_TRUE(Pump([&] { return Has("closed:1006"); }));

@@ -57,7 +57,9 @@ TEST_F(GridFixture, RowsOfAnyShapeNeverReadOutOfRange) {
             int len = static_cast<int>(c.rowLengths[r]);
             EXPECT_FALSE(grid->CellAt(len, static_cast<int>(r)));
             EXPECT_FALSE(grid->CellAt(-1, static_cast<int>(r)));
-            if (len > 0) EXPECT_TRUE(grid->CellAt(len - 1, static_cast<int>(r)));
+            if (len > 0) {
+                EXPECT_TRUE(grid->CellAt(len - 1, static_cast<int>(r)));
+            }
         }
         EXPECT_FALSE(grid->CellAt(0, static_cast<int>(c.rowLengths.size())));
         EXPECT_FALSE(grid->CellAt(0, -1));

@@ -81,7 +81,7 @@ TEST(MapEntityDesignData, ShortOrMalformedAssetsNeverReadOutOfRange) {
         {R"({"position":[[1]],"cannonPositions":"x"})", true, {0, 0}, {0, 0}},
         {R"({"position":[[1,2],[3,4],[5,6],[7,8],[9,9],[9,9]]})", true, {7, 8}, {0, 0}},
         {R"({"position":[{"x":1,"y":2},{"x":1},null,["a",3]]})", true, {0, 3}, {0, 0}},
-        {R"({"position":[[1e999,2]]})", true, {0, 0}, {0, 0}},
+        {R"({"position":[[1e999,2]]})", false, {}, {}},  // out of range number: not JSON
         {"not json", false, {}, {}},
         {"[1,2,3]", false, {}, {}},
         {"", false, {}, {}},

@@ -45,33 +45,34 @@ TEST_F(TreasureFixture, AddPlacesAnAnimatedTreasureThatFadesIn) {
     auto* sheet = t->GetComponent<scene::ParticleSheetPlayer>();
     EXPECT_TRUE(sheet->playing);
     EXPECT_EQ(sheet->frames.size(), 4u);
-    world.Frames(1, 0.5);  // starts the fade
     world.Frames(1, 0.25);
     EXPECT_NEAR(Alpha(t), 0.25f, 1e-4);
-    world.Frames(3, 0.25);  // 0.75 s, then the callback frame
+    world.Frames(3, 0.25);
     EXPECT_FLOAT_EQ(Alpha(t), 1);
-    world.Frames(1);
+    EXPECT_EQ(Fades(t), 1);
+    world.Frames(1);  // the callback removes the fade
     EXPECT_EQ(Fades(t), 0);
 }
 
 TEST_F(TreasureFixture, RemovalDuringFadeInHandsOverToTheFadeOut) {
     registry->AddTreasure("t1", Chest("t1", 0, 0));
-    world.Frames(1);
-    world.Frames(1, 0.5);  // half faded in
+    world.Frames(1, 0.25);  // a quarter faded in
     engine::Handle<engine::SceneObject> t = Get("t1");
     registry->RemoveTreasure("t1");
     EXPECT_FALSE(Get("t1"));
     EXPECT_TRUE(TreasuresNetwork::treasures.empty());
     world.Frames(1, 0.01);  // the fade-out starts at full alpha
     ASSERT_TRUE(t);
-    EXPECT_NEAR(Alpha(t.Get()), 1 - 0.01f, 1e-3);
+    EXPECT_NEAR(Alpha(t.Get()), 0.99f, 1e-3);
     EXPECT_EQ(Fades(t.Get()), 1);
-    world.Frames(1, 0.5);
+    world.Frames(2, 0.25);
     EXPECT_NEAR(Alpha(t.Get()), 0.49f, 1e-3);  // falling, never raised by the fade-in
-    world.Frames(1, 0.5);
+    world.Frames(1, 0.25);
+    world.Frames(1, 0.24);  // 1 s since the removal
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(Alpha(t.Get()), 0, 1e-3);
     world.Frames(1, 0.01);
-    world.Frames(1, 0.01);
-    EXPECT_FALSE(t);  // gone just after 1 s
+    EXPECT_FALSE(t);
 }
 
 TEST_F(TreasureFixture, RepeatedAddMakesNoSecondObjectAndResetClearsAll) {

@@ -283,6 +283,7 @@ TEST_F(Screenshot, SamplePanel) {
     // Rounded clipping: the corner shows the page, the middle the clipped child.
     Rect clip = s.clip->WorldBound();
     EXPECT_TRUE(Near(Pixel(clip.x + 2, clip.y + 2), kBackground)) << "corner outside the radius is not painted";
+    EXPECT_TRUE(Near(Pixel(clip.x + clip.width - 3, clip.y + clip.height - 3), kBackground)) << "every corner";
     EXPECT_TRUE(Near(Pixel(clip.x + clip.width / 2, clip.y + 20), kClipFill));
     EXPECT_TRUE(Near(Pixel(clip.x + 2, clip.y + 60), Color{1, 1, 1, 1})) << "the stripe is cut at the left edge";
     EXPECT_TRUE(Near(Pixel(clip.x - 3, clip.y + 60), kBackground)) << "nothing of the stripe outside the box";

@@ -270,6 +270,8 @@ std::shared_ptr<WsSession> DevServer::Impl::Connection(int index) const {
 void DevServer::Impl::AcceptWs() {
     wsAcceptor->async_accept([self = shared_from_this()](beast::error_code ec, tcp::socket socket) {
         if (ec) return;
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);  // small state packets go out at once
         std::make_shared<WsSession>(std::move(socket), *self)->Start();
         self->AcceptWs();
     });

@@ -194,14 +194,14 @@ void ScrollView::Refresh() {
     vertical->GetSlider().SetDraggerFraction(ct.height > 0 ? vp.height / ct.height : 1);
     horizontal->GetSlider().SetDraggerFraction(ct.width > 0 ? vp.width / ct.width : 1);
     syncing = false;
-    SetScrollOffset(offset);
+    SetScrollOffset(wanted);
 }
 
 void ScrollView::SetScrollOffset(Vec2 o) {
+    if (std::isnan(o.x) || std::isnan(o.y)) return;
+    wanted = o;
     o.x = std::clamp(o.x, 0.0f, maxOffset.x);
     o.y = std::clamp(o.y, 0.0f, maxOffset.y);
-    if (std::isnan(o.x)) o.x = 0;
-    if (std::isnan(o.y)) o.y = 0;
     offset = o;
     ApplyOffset();
 }

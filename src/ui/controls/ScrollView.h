@@ -62,6 +62,7 @@ private:
     ScrollerVisibility verticalVisibility = ScrollerVisibility::Auto;
     ScrollerVisibility horizontalVisibility = ScrollerVisibility::Auto;
     Vec2 offset{};
+    Vec2 wanted{};  // kept until the layout allows it (an offset set before the first layout)
     Vec2 maxOffset{};
     bool syncing = false;
     // Drag scrolling.

@@ -127,6 +127,10 @@ void Slider::SetHighValue(float v) {
 void Slider::SetDirection(SliderDirection d) {
     direction = d;
     bool vertical = d == SliderDirection::Vertical;
+    // A vertical slider stacks its label over a track that fills the height.
+    Style().SetFlexDirection(vertical ? FlexDirection::Column : FlexDirection::Row);
+    Style().SetAlignItems(vertical ? Align::Stretch : Align::Center);
+    input->Style().SetFlexDirection(vertical ? FlexDirection::Column : FlexDirection::Row);
     RemoveClass(vertical ? "ui-slider--horizontal" : "ui-slider--vertical");
     AddClass(vertical ? "ui-slider--vertical" : "ui-slider--horizontal");
     if (vertical) {

@@ -283,31 +283,59 @@ void PaintContext::EndRoundedClip() {
     if (offscreens.empty()) return;
     Flush();
     Offscreen o = offscreens.back();
+    // Clear everything outside the rounded shape in the offscreen picture: each contour edge pushed
+    // outwards, and the wedge at each corner, drawn without blending in transparent black.
+    CornerRadii fitted = o.radii.FittedTo(o.shape);
+    std::vector<Vec2> local;
+    RoundedRectContour(o.shape, fitted, CornerSegments(fitted), local);
+    std::vector<Vec2> pts;
+    for (const Vec2& p : local) {
+        Vec2 q = transform.Apply(p);
+        if (pts.empty() || (q - pts.back()).Length() > 0.01f) pts.push_back(q);
+    }
+    if (pts.size() > 1 && (pts.front() - pts.back()).Length() <= 0.01f) pts.pop_back();
+    const size_t n = pts.size();
+    if (n >= 3) {
+        float area = 0;
+        for (size_t i = 0; i < n; ++i) area += pts[i].x * pts[(i + 1) % n].y - pts[(i + 1) % n].x * pts[i].y;
+        const float sign = area > 0 ? 1.0f : -1.0f;
+        const float far = o.area.width + o.area.height + 10;
+        std::vector<Vec2> normals(n);
+        for (size_t i = 0; i < n; ++i) {
+            Vec2 d = (pts[(i + 1) % n] - pts[i]).Normalized();
+            normals[i] = Vec2{d.y, -d.x} * sign;
+        }
+        std::vector<SDL_Vertex> verts;
+        // Points stay inside the offscreen picture: the software rasteriser drops triangles reaching past
+        // its right and bottom edges.
+        auto add = [&](Vec2 p) {
+            SDL_Vertex v;
+            v.position = {std::clamp(p.x, 0.0f, o.area.width), std::clamp(p.y, 0.0f, o.area.height)};
+            v.color = {0, 0, 0, 0};
+            v.tex_coord = {0, 0};
+            verts.push_back(v);
+        };
+        for (size_t i = 0; i < n; ++i) {
+            size_t j = (i + 1) % n;
+            Vec2 a = pts[i], b = pts[j], na = normals[i], nPrev = normals[(i + n - 1) % n];
+            // Edge strip (two triangles) with the corner wedge between them: SDL turns two consecutive
+            // triangles that make an axis-aligned rectangle into a rectangle fill, which skips a transparent
+            // colour even without blending.
+            add(a); add(b); add(b + na * far);
+            add(a); add(a + nPrev * far); add(a + na * far);
+            add(a); add(b + na * far); add(a + na * far);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
     offscreens.pop_back();
     SDL_SetRenderTarget(renderer, o.previousTarget);
     transform = o.savedTransform;
     clips = o.savedClips;
     ApplyClip();
-    // Draw the offscreen picture through the rounded shape.
-    CornerRadii fitted = o.radii.FittedTo(o.shape);
-    std::vector<Vec2> local;
-    RoundedRectContour(o.shape, fitted, CornerSegments(fitted), local);
-    auto uvOf = [&](Vec2 p) { return Vec2{(p.x - o.area.x) / o.area.width, (p.y - o.area.y) / o.area.height}; };
-    UseTexture(o.texture);
-    float savedOpacity = opacity;
-    opacity = 1;  // already applied while drawing the children
-    int base = static_cast<int>(vertices.size());
-    Vec2 centre{o.shape.x + o.shape.width / 2, o.shape.y + o.shape.height / 2};
-    vertices.push_back(MakeVertex(centre, {1, 1, 1, 1}, uvOf(transform.Apply(centre))));
-    for (const Vec2& p : local) vertices.push_back(MakeVertex(p, {1, 1, 1, 1}, uvOf(transform.Apply(p))));
-    const int n = static_cast<int>(local.size());
-    for (int i = 0; i < n; ++i) {
-        indices.push_back(base);
-        indices.push_back(base + 1 + i);
-        indices.push_back(base + 1 + (i + 1) % n);
-    }
-    Flush();
-    opacity = savedOpacity;
+    SDL_FRect dst{o.area.x, o.area.y, o.area.width, o.area.height};
+    SDL_RenderCopyF(renderer, o.texture, nullptr, &dst);
     batchTexture = nullptr;
     SDL_DestroyTexture(o.texture);
 }

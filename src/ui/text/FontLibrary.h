@@ -48,16 +48,6 @@ public:
     static std::string DefaultResolve(const std::string& name, bool bold, bool italic);
     static const char* FallbackFile();
     static void Shutdown();
-
-private:
-    struct Key {
-        std::string file;
-        int size;
-        bool bold, italic;
-        bool operator<(const Key& o) const {
-            return std::tie(file, size, bold, italic) < std::tie(o.file, o.size, o.bold, o.italic);
-        }
-    };
 };
 
 }  // namespace ui

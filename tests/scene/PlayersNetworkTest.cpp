@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "engine/SpriteRenderer.h"
+#include "scene/MapEntityTargetRing.h"
+#include "scene/PlayerController.h"
+#include "ShipTestScene.h"
+
+namespace {
+
+using network::PlayersNetwork;
+using network::PlayerSchema;
+using scene::MapEntity;
+using shiptest::ShipScene;
+
+int CountNamed(engine::Scene& scene, const std::string& name) {
+    int n = 0;
+    for (auto* o : scene.FindObjectsOfType<MapEntity>(true))
+        if (o->Object().Name() == name) ++n;
+    return n;
+}
+
+TEST(PlayersNetworkAdd, TheAccountsShipIsLocal) {
+    ShipScene s;
+    MapEntity& other = s.Add(ShipScene::Record("70", {1, 1}));
+    EXPECT_FALSE(other.isLocal);
+    EXPECT_EQ(other.designSr->Object().Tag(), "MapEntity");
+    EXPECT_FALSE(PlayersNetwork::myLocalMapEntity);
+
+    MapEntity& me = s.AddLocal({2, -3});
+    EXPECT_TRUE(me.isLocal);
+    EXPECT_EQ(PlayersNetwork::myLocalMapEntity.Get(), &me);
+    EXPECT_EQ(me.designSr->Object().Tag(), "Me");
+    EXPECT_NE(me.designSr->GetComponent<scene::PlayerController>(), nullptr);
+    EXPECT_EQ(other.designSr->GetComponent<scene::PlayerController>(), nullptr);
+    EXPECT_TRUE(me.targetRing->Object().ActiveSelf());
+    EXPECT_EQ(me.targetRing->targetRing->color, (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(me.Object().Parent(), &s.registry->Object());
+    EXPECT_EQ(me.GetTransform().Position(), (engine::Vec2{2, -3}));
+    EXPECT_EQ(me.Object().Name(), "7");
+}
+
+TEST(PlayersNetworkAdd, TagMaskScalesAndRipples) {
+    struct Case {
+        std::uint32_t mask;
+        float scale;
+        bool ripple;
+    } cases[] = {{0, 1, false}, {1, 1.1f, false}, {2, 0.8f, false}, {3, 1.1f, false}, {4, 1, true}, {6, 0.8f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        ShipScene s;
+        auto r = ShipScene::Record("1", {});
+        r.tagMask = c.mask;
+        MapEntity& ship = s.Add(r);
+        EXPECT_FLOAT_EQ(ship.GetTransform().LocalScale().x, c.scale);
+        EXPECT_FLOAT_EQ(ship.GetTransform().LocalScale().y, c.scale);
+        EXPECT_EQ(ship.rippleEffect->ActiveSelf(), c.ripple);
+        EXPECT_EQ(ship.tagMask, c.mask);
+    }
+}
+
+TEST(PlayersNetworkAdd, FullRecordRunsEveryHandlerInOrder) {
+    ShipScene s;
+    auto r = ShipScene::Record(std::to_string(shiptest::kLocalId), {});
+    r.guildTag = "GT";
+    r.gold = 12;
+    r.pearls = 3;
+    r.maxXp = 100;
+    r.levelXp = 40;
+    r.decksCount = 3;
+    r.calculatedGridPath = network::SyncPath{{{1, 1}}};
+    const std::int64_t now = s.clock.UnixMillis();
+    r.countdowns->Append("cannonGun", 1000);
+    r.countdownLasts->Append("cannonGun", now);
+    MapEntity& me = s.Add(r);
+    EXPECT_EQ(me.usernameText->PlainText(), "[GT] Ship 7");
+    EXPECT_EQ(me.gold, 12u);
+    EXPECT_EQ(me.pearls, 3u);
+    EXPECT_EQ(me.maxXp, 100u);
+    EXPECT_EQ(me.levelXp, 40u);
+    EXPECT_EQ(me.level, 3);
+    EXPECT_EQ(me.hp, 80u);
+    EXPECT_EQ(me.maxHp, 100u);
+    EXPECT_FLOAT_EQ(me.progressBarProgressBg->GetTransform().LocalScale().x, 0.8f);
+    EXPECT_EQ(me.decksCount, 3u);
+    ASSERT_TRUE(me.calculatedGridPath);
+    EXPECT_EQ(me.currentPathIndex, 0);
+    EXPECT_EQ(me.countdownTimers["cannonGun"], 1000);  // countdowns came before countdownLasts
+    EXPECT_EQ(s.registry->patchesActions.size(), 36u);
+    EXPECT_EQ(s.registry->patchesActions.front().first, "tagMask");
+    EXPECT_EQ(s.registry->patchesActions.back().first, "enemies");
+}
+
+TEST(PlayersNetworkAdd, RepeatedAddReplacesTheOldShip) {
+    ShipScene s;
+    MapEntity& first = s.Add(ShipScene::Record("5", {1, 0}));
+    engine::Handle<MapEntity> old(&first);
+    MapEntity& second = s.Add(ShipScene::Record("5", {2, 0}));
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(PlayersNetwork::Find("5"), &second);
+    s.Frames(1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(CountNamed(s.scene, "5"), 1);
+}
+
+TEST(PlayersNetworkRemove, Cases) {
+    struct Case {
+        const char* name;
+        std::string id;
+        std::uint32_t hp;
+        std::string effect;
+        bool wreck;
+    } cases[] = {
+        {"destroyed with an effect", "2", 0, "ShipFieryExplosion", true},
+        {"destroyed without an effect", "2", 0, "", false},
+        {"left the map", "2", 50, "ShipFieryExplosion", false},
+        {"local ship destroyed", "7", 0, "ShipFieryExplosion", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShipScene s;
+        s.AddLocal({0, 0});
+        MapEntity& ship = c.id == "7" ? *PlayersNetwork::myLocalMapEntity.Get() : s.Add(ShipScene::Record(c.id, {4, 1}));
+        ship.destroyedEffectName = c.effect;
+        engine::Handle<MapEntity> handle(&ship);
+        engine::Vec2 at = ship.GetTransform().Position();
+        PlayerSchema removal;
+        removal.hp = c.hp;
+        s.registry->RemoveShip(c.id, removal);
+        EXPECT_EQ(PlayersNetwork::Find(c.id), nullptr);  // off the table at once
+        engine::SceneObject* wreck = s.scene.Find("ShipFieryExplosion");
+        EXPECT_EQ(wreck != nullptr, c.wreck);
+        if (wreck) {
+            EXPECT_EQ(wreck->transform.Position(), at);
+            EXPECT_EQ(wreck->Parent(), nullptr);
+        }
+        s.Frames(30);  // half of the fade: the ship still shows, fading
+        ASSERT_TRUE(handle);
+        EXPECT_LT(handle->designSr->color.a, 1.0f);
+        if (c.id == "7") EXPECT_EQ(PlayersNetwork::myLocalMapEntity.Get(), &ship);  // kept until it is gone
+        s.Frames(40);
+        EXPECT_FALSE(handle);
+        EXPECT_FALSE(PlayersNetwork::myLocalMapEntity && c.id == "7");
+    }
+}
+
+TEST(PlayersNetworkRemove, UnknownIdChangesNothing) {
+    ShipScene s;
+    s.Add(ShipScene::Record("2", {}));
+    s.registry->RemoveShip("99", PlayerSchema{});
+    EXPECT_EQ(PlayersNetwork::players.size(), 1u);
+}
+
+TEST(PlayersNetworkReset, DestroysEveryShipAndForgetsTheLocalOne) {
+    ShipScene s;
+    engine::Handle<MapEntity> me(&s.AddLocal());
+    engine::Handle<MapEntity> other(&s.Add(ShipScene::Record("2", {})));
+    s.registry->Reset();
+    EXPECT_TRUE(PlayersNetwork::players.empty());
+    EXPECT_FALSE(PlayersNetwork::myLocalMapEntity);
+    s.Frames(1);
+    EXPECT_FALSE(me);
+    EXPECT_FALSE(other);
+}
+
+TEST(PlayersNetworkPatch, TargetsAndEnemiesResolveShipsOnTheMap) {
+    ShipScene s;
+    MapEntity& me = s.AddLocal();
+    MapEntity& two = s.Add(ShipScene::Record("2", {}));
+    s.Patch(me, "targetId", [](PlayerSchema& r) { r.targetId = "2"; });
+    EXPECT_EQ(me.target.Get(), &two);
+    s.Patch(me, "targetId", [](PlayerSchema& r) { r.targetId = "404"; });
+    EXPECT_FALSE(me.target);
+    EXPECT_EQ(me.targetId, "404");
+    s.Patch(me, "targetId", [](PlayerSchema&) {});  // no value: unchanged
+    EXPECT_EQ(me.targetId, "404");
+    s.Patch(two, "targetId", [](PlayerSchema& r) { r.targetId = "7"; });  // another ship's target
+    EXPECT_FALSE(me.target);
+    EXPECT_FALSE(two.target);
+    EXPECT_EQ(two.targetId, "7");
+
+    s.Patch(me, "enemies", [](PlayerSchema& r) {
+        r.enemies.emplace();
+        r.enemies->Append("2", {});
+        r.enemies->Append("404", {});
+    });
+    ASSERT_EQ(me.enemies.size(), 2u);
+    EXPECT_EQ(me.enemies[0].first, "2");
+    EXPECT_EQ(me.enemies[0].second.Get(), &two);
+    EXPECT_EQ(me.enemies[1].first, "404");
+    EXPECT_FALSE(me.enemies[1].second);
+
+    // a destroyed enemy reads as none
+    s.registry->RemoveShip("2", PlayerSchema{});
+    s.Frames(70);
+    EXPECT_FALSE(me.enemies[0].second);
+}
+
+TEST(PlayersNetworkPatch, ExperienceIsLocalButLevelIsForEveryShip) {
+    ShipScene s;
+    MapEntity& other = s.Add(ShipScene::Record("2", {}));
+    s.Patch(other, "maxXp", [](PlayerSchema& r) { r.maxXp = 500; });
+    s.Patch(other, "levelXp", [](PlayerSchema& r) { r.levelXp = 50; });
+    s.Patch(other, "level", [](PlayerSchema& r) { r.level = 9; });
+    EXPECT_EQ(other.maxXp, 0u);
+    EXPECT_EQ(other.levelXp, 0u);
+    EXPECT_EQ(other.level, 9);
+    EXPECT_EQ(s.registry->FindHandler("id"), nullptr);
+    EXPECT_EQ(s.registry->FindHandler("entityType"), nullptr);
+}
+
+TEST(PlayersNetworkPatch, DecoderRouteReachesTheNamedShip) {
+    ShipScene s;
+    MapEntity& two = s.Add(ShipScene::Record("2", {}));
+    const auto& table = PlayerSchema::Schema();
+    const auto* hpField = table.Find(10);
+    ASSERT_NE(hpField, nullptr);
+    ASSERT_EQ(hpField->name, "hp");
+    EXPECT_FALSE(s.registry->BeginPatch("nope"));
+    ASSERT_TRUE(s.registry->BeginPatch("2"));
+    PlayerSchema r;
+    r.hp = 10;
+    s.registry->ApplyPatch(*hpField, r);
+    EXPECT_EQ(two.hp, 10u);
+    EXPECT_EQ(two.maxHp, 100u);
+}
+
+}  // namespace
