@@ -1,5 +1,6 @@
-// Feeds arbitrary messages to the session's frame decoder over every schema, and arbitrary bytes to the
-// value reader under every wire type name. Any crash, over-read (ASan) or undefined behaviour (UBSan) fails.
+// Feeds arbitrary messages to the frame decoder (what WebSocketConnection::OnFrame runs) over every schema,
+// and arbitrary bytes to the value reader under every wire type. Any crash, over-read (ASan) or undefined
+// behaviour (UBSan) fails.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,8 +11,6 @@
 #include "network/ChatView.h"
 #include "network/FrameHandlers.h"
 #include "network/FrameScope.h"
-#include "network/SyncValue.h"
-#include "network/WebSocketConnection.h"
 
 namespace {
 
@@ -48,30 +47,31 @@ struct Harness {
     Harness() {
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         chatRelay.chat = &chatWindow;
-        session.chatNetwork = &chatRelay;
-        session.Handlers().ships = &ships;
-        session.Handlers().projectiles = &projectiles;
-        session.Handlers().treasures = &treasures;
+        handlers.ships = &ships;
+        handlers.projectiles = &projectiles;
+        handlers.treasures = &treasures;
+        handlers.chat = &chatRelay;
     }
     TouchingRegistry<network::PlayerSchema> ships;
     TouchingRegistry<network::ProjectileSchema> projectiles;
     TouchingRegistry<network::TreasureSchema> treasures;
     QuietChat chatWindow;
     network::ChatNetwork chatRelay;
-    network::WebSocketConnection session;
+    network::FrameHandlers handlers;
 };
 
-struct TypeCase {
-    const char* type;
-    const char* key;
-    const char* value;
-};
-constexpr TypeCase kTypes[] = {
-    {"text", "", ""}, {"uint_8", "", ""}, {"uint_16", "", ""}, {"uint_32", "", ""}, {"uint_64", "", ""},
-    {"int_32", "", ""}, {"float", "", ""}, {"bool", "", ""}, {"vector_2", "", ""}, {"cords_2", "", ""},
-    {"dictionary", "string", "MapEnemySchema"}, {"dictionary", "string", "int64"},
-    {"dictionary", "string", "MapNotificationSchema"}, {"dictionary", "string", "string"},
-    {"dictionary", "int32", "bool"}, {"dictionary", "int32", "int32"}, {"nonsense", "", ""},
+using network::ValueKind;
+using network::WireType;
+constexpr network::ValueSpec kTypes[] = {
+    {WireType::Text}, {WireType::UInt8}, {WireType::UInt16}, {WireType::UInt32}, {WireType::UInt64},
+    {WireType::Int32}, {WireType::Float}, {WireType::Bool}, {WireType::Vector2}, {WireType::Cords2},
+    {WireType::Dictionary, ValueKind::String, ValueKind::Record, "MapEnemySchema"},
+    {WireType::Dictionary, ValueKind::String, ValueKind::Int64},
+    {WireType::Dictionary, ValueKind::String, ValueKind::Record, "MapNotificationSchema"},
+    {WireType::Dictionary, ValueKind::String, ValueKind::String},
+    {WireType::Dictionary, ValueKind::Int32, ValueKind::Bool},
+    {WireType::Dictionary, ValueKind::Int32, ValueKind::Int32},
+    {WireType::Unknown, ValueKind::None, ValueKind::None, {}, "nonsense"},
 };
 
 }  // namespace
@@ -81,15 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::span<const std::uint8_t> bytes(data, size);
     // the last byte, when it is 0xff..0xef, picks a value reader run instead of a whole message
     if (size >= 2 && data[size - 1] >= 0xef) {
-        const TypeCase& c = kTypes[(0xff - data[size - 1]) % std::size(kTypes)];
-        std::size_t pos = 0;
+        const network::ValueSpec& spec = kTypes[(0xff - data[size - 1]) % std::size(kTypes)];
+        network::FrameScope scope(bytes.first(size - 1));
         try {
-            network::WebSocketConnection::ReadValue([](network::SyncValue&&) {}, c.type, c.key, c.value,
-                                                    bytes.first(size - 1), pos);
+            scope.ReadValue(spec, [](auto&&) {});
         } catch (const network::FrameScope::Error&) {
         }
         return 0;
     }
-    harness.session.OnFrame(bytes);
+    network::FrameScope::DecodeMessage(bytes, harness.handlers);
     return 0;
 }

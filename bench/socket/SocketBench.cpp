@@ -67,7 +67,11 @@ void BM_GameSocketReceive(benchmark::State& state) {
     for (auto _ : state) {
         received = 0;
         server.SendBinaryBurst(message, kBatch);
-        while (received < kBatch) socket.Drain();
+        // a frame loop does not spin on the queues: give the I/O and server threads the core
+        while (received < kBatch) {
+            socket.Drain();
+            if (received < kBatch) std::this_thread::yield();
+        }
         bytes += kBatch * message.size();
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -7,7 +7,6 @@
 
 #include "engine/Log.h"
 #include "network/ChatNetwork.h"
-#include "network/WebSocketConnection.h"
 #include "uikit/TextUtils.h"
 
 namespace network {
@@ -26,13 +25,13 @@ float Thousandths(std::uint16_t raw) { return static_cast<float>(static_cast<std
 
 }  // namespace
 
-FrameScope::FrameScope(std::span<const std::uint8_t> message, std::size_t position)
-    : message(message), pos(position), end(message.size()), trace(WebSocketConnection::traceReads) {
+FrameScope::FrameScope(std::span<const std::uint8_t> message, std::size_t position, bool trace)
+    : message(message), pos(position), end(message.size()), trace(trace) {
     if (pos > end) pos = end;
 }
 
-bool FrameScope::DecodeMessage(std::span<const std::uint8_t> message, const FrameHandlers& handlers) {
-    FrameScope scope(message);
+bool FrameScope::DecodeMessage(std::span<const std::uint8_t> message, const FrameHandlers& handlers, bool trace) {
+    FrameScope scope(message, 0, trace);
     try {
         scope.ReadPackets(handlers);
     } catch (const Error& e) {

@@ -38,10 +38,12 @@ public:
     static constexpr std::size_t kIdBytes = 8;
     static constexpr std::size_t kHexDumpBytes = 4096;  // of a bad message in the log; the rest is counted
 
-    explicit FrameScope(std::span<const std::uint8_t> message, std::size_t position = 0);
+    // trace: log every read ("[READ] ..."), the session's traceReads switch.
+    explicit FrameScope(std::span<const std::uint8_t> message, std::size_t position = 0, bool trace = false);
 
     // Walks the packets of one message and dispatches them. False when a failure ended the walk (logged).
-    static bool DecodeMessage(std::span<const std::uint8_t> message, const FrameHandlers& handlers);
+    static bool DecodeMessage(std::span<const std::uint8_t> message, const FrameHandlers& handlers,
+                              bool trace = false);
 
     // Text of the bytes before the first zero byte (all of them when there is none).
     static std::string DecodeText(std::span<const std::uint8_t> bytes);

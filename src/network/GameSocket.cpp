@@ -12,7 +12,8 @@
 namespace network {
 
 struct GameSocket::Notice {
-    enum class Kind { Open, AbnormalClose, Close, ReceiveError, SendError } kind;
+    // open notice, abnormal-close notice (1006), CloseNotice (code), ReceiveErrorNotice and SendErrorNotice (message)
+    enum class Kind { Open, AbnormalClose, CloseNotice, ReceiveErrorNotice, SendErrorNotice } kind;
     std::uint64_t generation = 0;
     int code = 0;
     std::string message;
@@ -83,7 +84,7 @@ struct GameSocket::Loop {
     std::vector<std::uint8_t> assembling;
 
     void Fail(const std::string& error) {
-        queues->Push(Notice::Kind::ReceiveError, generation, 0, error);
+        queues->Push(Notice::Kind::ReceiveErrorNotice, generation, 0, error);
         queues->Push(Notice::Kind::AbnormalClose, generation);
     }
 
@@ -98,7 +99,7 @@ struct GameSocket::Loop {
     void OnReceived(const std::shared_ptr<Loop>& self, const platform::WebSocketReceiveResult& r) {
         if (!r.error.empty()) return Fail(r.error);
         if (r.messageType == platform::WebSocketMessageType::Close) {
-            queues->Push(Notice::Kind::Close, generation, r.hasCloseStatus ? r.closeStatus : 1005);
+            queues->Push(Notice::Kind::CloseNotice, generation, r.hasCloseStatus ? r.closeStatus : 1005);
             return;
         }
         if (r.messageType == platform::WebSocketMessageType::Binary) {
@@ -188,7 +189,7 @@ void GameSocket::SendBinary(const std::vector<std::uint8_t>& data) { SendPayload
 void GameSocket::SendPayload(std::vector<std::uint8_t> payload, bool isText) {
     if (!socket || socket->State() != WebSocketState::Open) return;
     socket->SendAsync(std::move(payload), isText, [q = queues, g = generation](const std::string& error) {
-        if (!error.empty()) q->Push(Notice::Kind::SendError, g, 0, error);
+        if (!error.empty()) q->Push(Notice::Kind::SendErrorNotice, g, 0, error);
     });
 }
 
@@ -228,9 +229,9 @@ void GameSocket::Drain() {
                     RaiseOpen();
                     break;
                 case Notice::Kind::AbnormalClose: RaiseAbnormalClose(); break;
-                case Notice::Kind::Close: OnClosed.Raise(notice->code); break;
-                case Notice::Kind::ReceiveError:
-                case Notice::Kind::SendError: OnErrorMsg.Raise(notice->message); break;
+                case Notice::Kind::CloseNotice: OnClosed.Raise(notice->code); break;
+                case Notice::Kind::ReceiveErrorNotice:
+                case Notice::Kind::SendErrorNotice: OnErrorMsg.Raise(notice->message); break;
             }
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("GameSocket notice handler failed: ") + e.what());

@@ -23,7 +23,7 @@ void WebSocketConnection::OnFrame(std::span<const std::uint8_t> message) {
     PerformanceStats::rxBytesPerSecond += static_cast<double>(message.size());
     FrameHandlers& handlers = Handlers();
     handlers.chat = chatNetwork.Get();
-    if (!FrameScope::DecodeMessage(message, handlers)) return;
+    if (!FrameScope::DecodeMessage(message, handlers, traceReads)) return;
     if (WorkerPing* ping = workerPing.Get()) ping->TrySendPing();
 }
 
@@ -38,7 +38,7 @@ void WebSocketConnection::BindFrameDecoder() {
 
 std::span<const std::uint8_t> WebSocketConnection::ReadBytes(std::span<const std::uint8_t> message, std::size_t& pos,
                                                              std::size_t count) {
-    FrameScope scope(message, pos);
+    FrameScope scope(message, pos, traceReads);
     auto bytes = scope.ReadBytes(count);
     pos = scope.Position();
     return bytes;
@@ -57,7 +57,7 @@ void WebSocketConnection::ReadValue(const std::function<void(SyncValue&&)>& sett
     spec.value = FieldTable::ParseKind(valueType);
     if (spec.value == ValueKind::Record) spec.valueRecord = valueType;
     spec.typeName = typeName;
-    FrameScope scope(message, pos);
+    FrameScope scope(message, pos, traceReads);
     scope.ReadValue(spec, [&](auto&& value) { setter(SyncValue(std::move(value))); });
     pos = scope.Position();
 }

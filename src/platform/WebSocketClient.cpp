@@ -7,6 +7,7 @@
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -337,7 +338,8 @@ void WebSocketClient::ConnectAsync(std::string url, ConnectHandler done) {
 }
 
 void WebSocketClient::ReceiveAsync(std::span<std::uint8_t> buffer, ReceiveHandler done) {
-    impl->Post([i = impl, buffer, done = std::move(done)]() mutable { i->StartReceive(buffer, std::move(done)); });
+    // the receive loop asks again from its own completion, already on the I/O thread: no extra hop then
+    asio::dispatch(IoThread::Context(), [i = impl, buffer, done = std::move(done)]() mutable { i->StartReceive(buffer, std::move(done)); });
 }
 
 void WebSocketClient::SendAsync(std::vector<std::uint8_t> data, bool isText, SendHandler done) {

@@ -13,8 +13,12 @@ void EventDispatcher::Dispatch(EventBase& e, Element* target) {
     e.propagationStopped = e.immediateStopped = false;
 
     // Hold references: a callback may remove elements of the path from the tree.
-    std::vector<std::shared_ptr<Element>> path;
-    for (Element* p = target; p; p = p->Parent()) path.push_back(p->shared_from_this());
+    std::vector<Element*> path;
+    std::vector<std::shared_ptr<Element>> keep;
+    for (Element* p = target; p; p = p->Parent()) {
+        path.push_back(p);
+        if (auto s = p->weak_from_this().lock()) keep.push_back(std::move(s));
+    }
     std::vector<bool> enabled(path.size(), true);
     bool on = true;
     for (size_t i = path.size(); i-- > 0;) {

@@ -34,6 +34,11 @@ Panel::Panel() : root(std::make_shared<Element>()) {
     LivePanels().push_back(this);
 }
 
+void Panel::ClearSelectionInAllPanels() {
+    auto panels = LivePanels();
+    for (Panel* p : panels) p->ClearFocus();
+}
+
 bool Panel::IsPointerOverAnyPanel(int pointerId) {
     for (Panel* p : LivePanels())
         if (p->IsDisplayed() && p->IsPointerOver(pointerId)) return true;

@@ -73,6 +73,8 @@ public:
     Element* FocusedElement() const { return focused.get(); }
     void SetFocus(Element* e);
     void ClearFocus() { SetFocus(nullptr); }
+    // No element focused in any panel (the session does this when a map opens).
+    static void ClearSelectionInAllPanels();
     void FocusNext(bool backwards);
 
     // Capture.

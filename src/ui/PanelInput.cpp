@@ -254,7 +254,11 @@ void Panel::KeyDown(SDL_Keycode key, unsigned modifiers) {
             m.direction = key == SDLK_LEFT ? NavigationDirection::Left
                           : key == SDLK_RIGHT ? NavigationDirection::Right
                           : key == SDLK_UP ? NavigationDirection::Up : NavigationDirection::Down;
-            Dispatch(m, focused.get());
+            auto keep = focused;
+            Dispatch(m, keep.get());
+            // Unused arrows move the focus through the tab order.
+            if (!m.IsPropagationStopped() && !m.IsDefaultPrevented())
+                FocusNext(m.direction == NavigationDirection::Left || m.direction == NavigationDirection::Up);
             break;
         }
         default: break;

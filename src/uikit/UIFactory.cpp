@@ -56,6 +56,10 @@ void UIFactory::SetResources(engine::Resources* resources) {
     kitResources = resources;
 }
 
+engine::Resources* UIFactory::GetResources() {
+    return kitResources;
+}
+
 void UIFactory::SetEventSystem(const ui::PanelStack* eventSystem) {
     kitEventSystem = eventSystem;
 }

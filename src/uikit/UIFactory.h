@@ -79,6 +79,7 @@ public:
     // event system the pointer is never over the interface.
     static void SetResources(engine::Resources* resources);
     static void SetEventSystem(const ui::PanelStack* eventSystem);
+    static engine::Resources* GetResources();
 
     static std::shared_ptr<SpriteAtlas> GetGuiAtlas();
     static std::shared_ptr<SpriteAtlas> GetIconsAtlas();

@@ -176,7 +176,7 @@ std::shared_ptr<ui::Label> UIFactory::CreateBlinkingText(std::optional<ui::Color
     auto state = std::make_shared<BlinkingTextState>(text.get(), colorA.value_or(kBlinkGold),
                                                      colorB.value_or(kBlinkGoldDim));
     text->Style().SetColor(state->colorA);
-    text->Schedule().Execute([state] { state->Blink(); }).Every(BlinkingTextState::kIntervalMs);
+    text->Schedule().Execute([state] { state->Blink(); })->Every(BlinkingTextState::kIntervalMs);
     return text;
 }
 

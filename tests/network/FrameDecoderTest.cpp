@@ -281,8 +281,9 @@ TEST_F(FrameDecoderTest, TextsAndPathsAreCopiesThatOutliveTheMessage) {
 }
 
 TEST_F(FrameDecoderTest, TraceReadsLogsEveryRead) {
+    network::WebSocketConnection session;
     network::WebSocketConnection::traceReads = true;
-    Decode(Hex("0000"));
+    session.OnFrame(Hex("0000"));
     network::WebSocketConnection::traceReads = false;
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"[READ] offset=0 length=2 hex=0000", "[EMPTY PACKET]"}));
 }

@@ -368,3 +368,55 @@ TEST(PanelStackTest, TopmostDocumentTakesThePointer) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// SDL events map to pointer and keyboard input: a tap is a press, release and click; the wheel scrolls.
+TEST(SdlInputTest, TouchTapClicksAndWheelGoesToTheElementUnderTheMouse) {
+    Panel panel;
+    panel.SetSize(200, 100);
+    auto button = std::make_shared<Button>("Tap");
+    button->Style().SetSize(100, 50);
+    panel.Root().Add(button);
+    panel.Update();
+    int clicks = 0;
+    button->AddClickHandler([&] { ++clicks; });
+    SDL_Event ev{};
+    ev.type = SDL_FINGERDOWN;
+    ev.tfinger.fingerId = 7;
+    ev.tfinger.x = 0.25f;  // (50, 25) in panel pixels
+    ev.tfinger.y = 0.25f;
+    EXPECT_TRUE(panel.HandleEvent(ev));
+    EXPECT_TRUE(panel.IsPointerOver(-1)) << "a touch that is down counts as the pointer";
+    ev.type = SDL_FINGERUP;
+    EXPECT_TRUE(panel.HandleEvent(ev));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(panel.IsPointerOver(-1)) << "a lifted finger is over nothing";
+    ev.tfinger.x = 0.9f;
+    ev.type = SDL_FINGERDOWN;
+    EXPECT_FALSE(panel.HandleEvent(ev)) << "outside the elements the world gets the touch";
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_RETURN;
+    EXPECT_FALSE(panel.HandleEvent(key)) << "keys go to the world while nothing is focused";
+}
+
+TEST(SdlInputTest, ClearSelectionInAllPanels) {
+    Panel a, b;
+    for (Panel* p : {&a, &b}) {
+        p->SetSize(100, 100);
+        auto button = std::make_shared<Button>("x");
+        p->Root().Add(button);
+        p->Update();
+        button->Focus();
+        EXPECT_NE(p->FocusedElement(), nullptr);
+    }
+    Panel::ClearSelectionInAllPanels();
+    EXPECT_EQ(a.FocusedElement(), nullptr);
+    EXPECT_EQ(b.FocusedElement(), nullptr);
+}
+
+}  // namespace
+}  // namespace ui

@@ -19,6 +19,7 @@ namespace {
 using StyleFn = std::function<void(InlineStyle&)>;
 
 struct Node {
+    Node(StyleFn s, std::vector<Node> c = {}) : style(std::move(s)), children(std::move(c)) {}
     StyleFn style;
     std::vector<Node> children;
 };

@@ -92,7 +92,8 @@ public:
     bool WaitForRecords(const std::string& kind, std::size_t count, double seconds) const;
     void ClearRecords();
 
-    // Runs on the server thread for every newly opened connection (the scripted world greets it).
+    // Runs on the server thread for every newly opened connection (the scripted world greets it). Set before
+    // Start; the handler must not call the waiting controls above (it would wait for its own thread).
     void OnConnectionOpened(std::function<void(int connection)> handler);
     // Runs fn on the server thread every period seconds until Stop.
     void Every(double seconds, std::function<void()> fn);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "devserver/DevServer.h"
+#include "devserver/ScriptedWorld.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         else return Usage();
     }
     devserver::DevServer server(options);
+    devserver::ScriptedWorld world(server);
+    world.Start();  // hooks first: they run on the server thread once it starts
     try {
         server.Start();
     } catch (const std::exception& e) {

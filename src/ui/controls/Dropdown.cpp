@@ -16,7 +16,7 @@ Dropdown::Dropdown(std::string labelText, std::vector<std::string> c, int i) : c
     label->AddClass("ui-dropdown__label");
     label->SetPickingMode(PickingMode::Ignore);
     label->Style().SetMarginRight(6);
-    if (label->Text().empty()) label->Style().SetDisplay(DisplayStyle::None);
+    label->SetHideWhenEmpty(true);
     input = std::make_shared<Element>();
     input->AddClass("ui-dropdown__input");
     input->Style().SetFlexGrow(1);

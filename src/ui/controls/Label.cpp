@@ -24,6 +24,16 @@ void Label::SetTextWithoutNotify(std::string t) {
     InvalidateText();
 }
 
+void Label::SetHideWhenEmpty(bool on) {
+    hideWhenEmpty = on;
+    UpdateHidden();
+}
+
+void Label::UpdateHidden() {
+    if (!hideWhenEmpty) return;
+    Style().SetDisplay(text.empty() ? std::optional<DisplayStyle>(DisplayStyle::None) : std::nullopt);
+}
+
 void Label::SetEnableRichText(bool on) {
     if (richText == on) return;
     richText = on;
@@ -31,6 +41,7 @@ void Label::SetEnableRichText(bool on) {
 }
 
 void Label::InvalidateText() {
+    UpdateHidden();
     spansValid = false;
     for (auto& c : cache) c.width = -2;
     MarkLayoutDirty();

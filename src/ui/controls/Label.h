@@ -17,6 +17,8 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string t);
     void SetTextWithoutNotify(std::string t);
+    // Composite controls' label parts take no space while their text is empty.
+    void SetHideWhenEmpty(bool on);
     bool EnableRichText() const { return richText; }
     void SetEnableRichText(bool on);
 
@@ -33,8 +35,10 @@ protected:
     void OnResolvedStyleChanged(const ResolvedStyle::Diff& d) override;
 
 private:
+    void UpdateHidden();
     std::string text;
     bool richText = true;
+    bool hideWhenEmpty = false;
     // Cache of the parse and of the last layouts.
     bool spansValid = false;
     std::vector<RichSpan> spans;

@@ -25,7 +25,7 @@ Slider::Slider(std::string labelText, float lowValue, float highValue, SliderDir
     label = std::make_shared<Label>(std::move(labelText));
     label->AddClass("ui-slider__label");
     label->SetPickingMode(PickingMode::Ignore);
-    if (label->Text().empty()) label->Style().SetDisplay(DisplayStyle::None);
+    label->SetHideWhenEmpty(true);
     input = Part("ui-slider__input");
     input->Style().SetFlexGrow(1);
     input->Style().SetFlexDirection(FlexDirection::Row);

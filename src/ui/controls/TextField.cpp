@@ -19,7 +19,7 @@ TextField::TextField(std::string labelText, std::string v) : value(std::move(v))
     label->AddClass("ui-text-field__label");
     label->SetPickingMode(PickingMode::Ignore);
     label->Style().SetMarginRight(6);
-    if (label->Text().empty()) label->Style().SetDisplay(DisplayStyle::None);
+    label->SetHideWhenEmpty(true);
     input = std::make_shared<Element>();
     input->AddClass("ui-text-field__input");
     input->Style().SetFlexGrow(1);
@@ -111,7 +111,6 @@ void TextField::SetPlaceholder(std::string p) {
 }
 
 void TextField::SetLabel(std::string t) {
-    label->Style().SetDisplay(t.empty() ? DisplayStyle::None : DisplayStyle::Flex);
     label->SetText(std::move(t));
 }
 

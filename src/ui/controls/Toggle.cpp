@@ -18,7 +18,7 @@ Toggle::Toggle(std::string labelText, bool v, const char* block) : value(v) {
     label->AddClass(b + "__label");
     label->SetPickingMode(PickingMode::Ignore);
     label->Style().SetMarginRight(6);
-    if (label->Text().empty()) label->Style().SetDisplay(DisplayStyle::None);
+    label->SetHideWhenEmpty(true);
     input = std::make_shared<Element>();
     input->AddClass(b + "__input");
     input->SetPickingMode(PickingMode::Ignore);

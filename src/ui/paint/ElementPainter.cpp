@@ -55,6 +55,12 @@ void ElementPainter::DrawOwn(PaintContext& ctx, Element& e) {
     const Edges& bw = e.BorderPx();
     const Color colors[4] = {p.borderLeftColor, p.borderTopColor, p.borderRightColor, p.borderBottomColor};
     ctx.DrawBorder(box, radii, bw, colors);
+    // Overflow hidden also clips the element's own text and drawing (to its padding box).
+    const bool clipOwn = p.overflow == Overflow::Hidden;
+    if (clipOwn) {
+        Rect padding{bw.left, bw.top, std::max(0.0f, box.width - bw.Horizontal()), std::max(0.0f, box.height - bw.Vertical())};
+        ctx.PushClipRect(ctx.transform.MapRect(padding));
+    }
     e.PaintContent(ctx);
     if (const auto& generate = e.GenerateVisualContent()) {
         Element::ContentCache& cache = e.EnsureContentCache();
@@ -69,6 +75,7 @@ void ElementPainter::DrawOwn(PaintContext& ctx, Element& e) {
         }
         ctx.DrawMesh(cache.mesh);
     }
+    if (clipOwn) ctx.PopClip();
 }
 
 void ElementPainter::DrawChildren(PaintContext& ctx, Element& e) {

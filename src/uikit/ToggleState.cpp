@@ -1,0 +1,8 @@
+#include "uikit/ToggleState.h"
+
+#include "ui/Element.h"
+#include "ui/InlineStyle.h"
+
+void ToggleState::OnValueChanged(bool value) {
+    checkMark->Style().SetDisplay(value ? ui::DisplayStyle::Flex : ui::DisplayStyle::None);
+}

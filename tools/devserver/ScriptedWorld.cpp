@@ -1,0 +1,139 @@
+#include "devserver/ScriptedWorld.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/DevServer.h"
+#include "devserver/PacketEncoder.h"
+
+namespace devserver {
+
+namespace {
+
+struct Ship {
+    const char* id;
+    const char* entityType;
+    const char* username;
+    const char* skinName;
+    std::uint8_t level;
+    std::uint32_t hp;
+    float x, y;
+    float radius;  // 0: at anchor
+};
+
+// The guest's account id is 1 (fixtures/me.json), so ship "1" is the local one.
+const Ship kShips[] = {
+    {"1", "player", "Guest", "sloop", 1, 1000, 0.0f, 0.0f, 0.0f},
+    {"101", "npc", "Merchant", "cog", 3, 800, 6.0f, 0.0f, 6.0f},
+    {"102", "npc", "Corsair", "brig", 5, 1200, -4.0f, 3.0f, 4.0f},
+    {"103", "npc", "Fisher", "sloop", 2, 500, 2.0f, -7.0f, 2.5f},
+};
+
+// One add record: every field in index order, each after the byte the reader skips.
+void WriteShip(PacketEncoder& e, const Ship& s) {
+    auto field = [&](std::uint8_t index) -> PacketEncoder& { return e.U8(index); };
+    field(1).Text(s.entityType);
+    field(2).Text(s.id);
+    field(3).Text(s.username);
+    field(4).Text("");
+    field(5).Text(s.skinName);
+    field(6).Text("");
+    field(7).Text("");
+    field(8).U8(s.level);
+    field(9).U8(1);
+    field(10).U32(s.hp);
+    field(11).U32(s.hp);
+    field(12).Float(s.radius > 0 ? 1.0f : 0.0f);
+    field(13).Vector2(s.x, s.y);
+    field(14).Vector2(0.0f, 1.0f);
+    field(15).Bool(false);
+    field(16).U8(0);
+    field(17).Cords2({});
+    field(18).U64(0);
+    field(19).Text("");
+    field(20).Text("cannonball_1");
+    field(21).Text("harpoon_1");
+    field(22).U64(1500);
+    field(23).U32(20);
+    field(24).U32(100);
+    field(25).U32(0);
+    field(26).U64(0);
+    field(27).U16(0);
+    field(28).U8(0);
+    field(29).Bool(false);
+    field(30).Bool(false);
+    for (std::uint8_t index = 31; index <= 36; ++index) {
+        field(index);
+        e.BeginScope().EndScope();
+    }
+    field(37).U8(0);
+    field(38).U32(0);
+}
+
+}  // namespace
+
+ScriptedWorld::ScriptedWorld(DevServer& s) : server(s) {}
+
+std::vector<std::uint8_t> ScriptedWorld::InitialState() {
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kAdd);
+    for (const auto& s : kShips) WriteShip(e, s);
+    e.EndPacket();
+    e.BeginPacket(PacketEncoder::kTreasure, PacketEncoder::kAdd);
+    e.U8(1).Text("t1");
+    e.U8(2).Vector2(3.0f, 3.0f);
+    e.U8(3).Text("chest");
+    e.EndPacket();
+    e.ChatLine("s0", "<b>Welcome to the local server.</b>");
+    return e.Take();
+}
+
+std::vector<std::uint8_t> ScriptedWorld::MovesAt(double seconds) {
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
+    for (const auto& s : kShips) {
+        if (s.radius <= 0) continue;
+        double angle = seconds * 0.3 + s.x;  // each ship starts at its own point of the circle
+        float cx = s.x - s.radius;
+        float x = cx + s.radius * static_cast<float>(std::cos(angle));
+        float y = s.y + s.radius * static_cast<float>(std::sin(angle));
+        float dx = -static_cast<float>(std::sin(angle));
+        float dy = static_cast<float>(std::cos(angle));
+        e.Id(s.id).U8(2);
+        e.U8(13).Vector2(x, y);
+        e.U8(14).Vector2(dx, dy);
+    }
+    e.EndPacket();
+    return e.Take();
+}
+
+std::vector<std::uint8_t> ScriptedWorld::ChatEcho(const std::string& argsJson) {
+    auto args = nlohmann::json::parse(argsJson, nullptr, false);
+    if (!args.is_object() || !args.contains("message") || !args["message"].is_string()) return {};
+    std::string channel = args.value("channelId", "s0");
+    if (channel.empty() || channel.size() > 64) channel = "s0";
+    std::string line = "<b>Guest:</b> " + args["message"].get<std::string>();
+    if (line.size() > 1000) line.resize(1000);
+    PacketEncoder e;
+    e.ChatLine(channel, line);
+    return e.Take();
+}
+
+void ScriptedWorld::Start() {
+    // runs on the server thread: queue, never wait
+    server.OnConnectionOpened([this](int connection) { server.SendBinaryBurst(InitialState(), 1, connection); });
+    server.Every(kStepSeconds, [this] {
+        elapsed += kStepSeconds;
+        server.Broadcast(MovesAt(elapsed));
+        auto commands = server.Records("command");
+        for (; commandsSeen < commands.size(); ++commandsSeen) {
+            const auto& c = commands[commandsSeen];
+            if (c.value("name", "") != "chat") continue;
+            auto echo = ChatEcho(c["args"].dump());
+            if (!echo.empty()) server.Broadcast(std::move(echo));
+        }
+    });
+}
+
+}  // namespace devserver
