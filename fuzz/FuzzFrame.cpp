@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "network/ChatNetwork.h"
@@ -62,16 +63,29 @@ struct Harness {
 
 using network::ValueKind;
 using network::WireType;
+
+constexpr network::ValueSpec Spec(WireType wire, ValueKind key = ValueKind::None, ValueKind value = ValueKind::None,
+                                  std::string_view record = {}) {
+    network::ValueSpec spec;
+    spec.wire = wire;
+    spec.key = key;
+    spec.value = value;
+    spec.valueRecord = record;
+    spec.typeName = "nonsense";
+    return spec;
+}
+
 constexpr network::ValueSpec kTypes[] = {
-    {WireType::Text}, {WireType::UInt8}, {WireType::UInt16}, {WireType::UInt32}, {WireType::UInt64},
-    {WireType::Int32}, {WireType::Float}, {WireType::Bool}, {WireType::Vector2}, {WireType::Cords2},
-    {WireType::Dictionary, ValueKind::String, ValueKind::Record, "MapEnemySchema"},
-    {WireType::Dictionary, ValueKind::String, ValueKind::Int64},
-    {WireType::Dictionary, ValueKind::String, ValueKind::Record, "MapNotificationSchema"},
-    {WireType::Dictionary, ValueKind::String, ValueKind::String},
-    {WireType::Dictionary, ValueKind::Int32, ValueKind::Bool},
-    {WireType::Dictionary, ValueKind::Int32, ValueKind::Int32},
-    {WireType::Unknown, ValueKind::None, ValueKind::None, {}, "nonsense"},
+    Spec(WireType::Text), Spec(WireType::UInt8), Spec(WireType::UInt16), Spec(WireType::UInt32),
+    Spec(WireType::UInt64), Spec(WireType::Int32), Spec(WireType::Float), Spec(WireType::Bool),
+    Spec(WireType::Vector2), Spec(WireType::Cords2),
+    Spec(WireType::Dictionary, ValueKind::String, ValueKind::Record, "MapEnemySchema"),
+    Spec(WireType::Dictionary, ValueKind::String, ValueKind::Int64),
+    Spec(WireType::Dictionary, ValueKind::String, ValueKind::Record, "MapNotificationSchema"),
+    Spec(WireType::Dictionary, ValueKind::String, ValueKind::String),
+    Spec(WireType::Dictionary, ValueKind::Int32, ValueKind::Bool),
+    Spec(WireType::Dictionary, ValueKind::Int32, ValueKind::Int32),
+    Spec(WireType::Unknown),
 };
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include <chrono>
+#include <map>
+#include <typeinfo>
+#include <cstdio>
 // A full map under load: 200 ships and 500 projectiles in flight with their effects, islands, fog and rain.
 // Goals per frame: simulation under 1 ms, drawing under 4 ms (headless software renderer, 1280 x 720).
+// Reads the generated assets of the build folder, or TDR_ASSETS.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -27,7 +32,7 @@ namespace {
 
 std::string Assets() {
     if (const char* env = std::getenv("TDR_ASSETS")) return env;
-    return "assets";
+    return std::string(TDR_BINARY_DIR) + "/assets";
 }
 
 // Deterministic numbers for placement.
@@ -52,6 +57,7 @@ public:
     network::ProjectilesNetwork* projectiles = nullptr;
     Lcg rng;
     int nextShot = 0;
+    std::vector<engine::Vec2> positions;
 
     MapLoad() {
         scene.resources = &resources;
@@ -89,13 +95,16 @@ public:
             island.size = 1 + rng.Next() * 2;
             map.SpawnMapObject(island);
         }
-        // ships crowd the view, as in a battle
+        // ships all over the map, a quarter of them in a battle around the camera
         for (int i = 0; i < kShips; ++i) {
             engine::SceneObject* o = scene.templates.Instantiate(scene, scene::ShipPrelabs::kShip);
             auto* ship = o->GetComponent<scene::MapEntity>();
             ship->id = std::to_string(i + 1);
-            o->transform.SetPosition({(rng.Next() - 0.5f) * 24, (rng.Next() - 0.5f) * 14});
+            float spread = i % 4 == 0 ? 20.0f : kGrid * 0.95f;
+            engine::Vec2 at{(rng.Next() - 0.5f) * spread, (rng.Next() - 0.5f) * spread * (i % 4 == 0 ? 0.6f : 1.0f)};
+            o->transform.SetPosition(at);
             network::PlayersNetwork::players[ship->id] = ship;
+            positions.push_back(at);
         }
         for (int i = 0; i < kProjectiles; ++i) Fire();
         scene.RunFrame(1 / 60.0);
@@ -105,8 +114,14 @@ public:
     void Fire() {
         network::ProjectileSchema shot;
         std::string id = std::to_string(++nextShot);
-        int owner = static_cast<int>(rng.Next() * kShips), target = static_cast<int>(rng.Next() * kShips);
-        if (owner == target) target = (target + 1) % kShips;
+        // a shot goes to a ship within range when one is found
+        int owner = static_cast<int>(rng.Next() * kShips), target = (owner + 1) % kShips;
+        for (int tries = 0; tries < 24; ++tries) {
+            int candidate = static_cast<int>(rng.Next() * kShips);
+            if (candidate == owner) continue;
+            target = candidate;
+            if (engine::Vec2::Distance(positions[owner], positions[candidate]) < 8) break;
+        }
         shot.id = id;
         shot.ownerId = std::to_string(owner + 1);
         shot.targetId = std::to_string(target + 1);
@@ -141,10 +156,6 @@ public:
     }
 };
 
-#include <chrono>
-#include <map>
-#include <typeinfo>
-#include <cstdio>
 void DiagDraw(MapLoad& load, engine::Renderer& renderer) {
     engine::SceneDrawer drawer;
     drawer.Draw(load.scene, renderer);

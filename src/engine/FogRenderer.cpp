@@ -48,15 +48,40 @@ void FogRenderer::Draw(const RenderContext& ctx) {
             v.color = {u8(tint.r), u8(tint.g), u8(tint.b), u8(tint.a * CoverAt(wp))};
             verts.push_back(v);
         }
-    std::vector<int> idx;
-    idx.reserve(static_cast<size_t>(nx) * ny * 6);
+    // cells with any clearing go to the triangles; the fully fogged rest is four blended rectangles around
+    // them, which the software renderer fills far faster than triangles
+    int ci0 = nx, ci1 = -1, cj0 = ny, cj1 = -1;
+    auto clear = [&](int i, int j) { return verts[static_cast<size_t>(j) * (nx + 1) + i].color.a < u8(tint.a); };
     for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
+        for (int i = 0; i < nx; ++i)
+            if (clear(i, j) || clear(i + 1, j) || clear(i, j + 1) || clear(i + 1, j + 1)) {
+                ci0 = std::min(ci0, i), ci1 = std::max(ci1, i), cj0 = std::min(cj0, j), cj1 = std::max(cj1, j);
+            }
+    std::vector<int> idx;
+    for (int j = cj0; j <= cj1; ++j)
+        for (int i = ci0; i <= ci1; ++i) {
             int a = j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
             idx.insert(idx.end(), {a, b, e, a, e, d});
         }
     SDL_SetRenderDrawBlendMode(ctx.sdl, static_cast<SDL_BlendMode>(ToSdlBlendModeValue(material ? material->blendMode : BlendMode::Alpha)));
-    SDL_RenderGeometry(ctx.sdl, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+    if (!idx.empty())
+        SDL_RenderGeometry(ctx.sdl, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_SetRenderDrawColor(ctx.sdl, u8(tint.r), u8(tint.g), u8(tint.b), u8(tint.a));
+    auto corner = [&](int i, int j) { return verts[static_cast<size_t>(j) * (nx + 1) + i].position; };
+    SDL_FPoint lo = corner(0, 0), hi = corner(nx, ny);  // screen: lo is bottom-left, hi top-right
+    auto fill = [&](float x0s, float y0s, float x1s, float y1s) {
+        SDL_FRect r{std::min(x0s, x1s), std::min(y0s, y1s), std::abs(x1s - x0s), std::abs(y1s - y0s)};
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(ctx.sdl, &r);
+    };
+    if (idx.empty()) {
+        fill(lo.x, lo.y, hi.x, hi.y);
+        return;
+    }
+    SDL_FPoint b0 = corner(ci0, cj0), b1 = corner(ci1 + 1, cj1 + 1);
+    fill(lo.x, lo.y, hi.x, b0.y);  // below the clearing, full width
+    fill(lo.x, b1.y, hi.x, hi.y);  // above it
+    fill(lo.x, b0.y, b0.x, b1.y);  // left of it
+    fill(b1.x, b0.y, hi.x, b1.y);  // right of it
 }
 
 }  // namespace engine

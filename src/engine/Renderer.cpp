@@ -24,7 +24,8 @@ bool Renderer::Init(const RendererOptions& o) {
     height = o.height;
     headless = o.headless;
     if (headless) {
-        target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        // the software renderer's fast blending and stretching paths work on ARGB8888
+        target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!target) {
             Log::Error(std::string("Cannot create the frame surface: ") + SDL_GetError());
             return false;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -25,6 +28,9 @@ void SpriteRenderer::Draw(const RenderContext& ctx) {
     float py = (1 - (fy ? 1 - sprite->pivot.y : sprite->pivot.y)) * h;
     Vec2 at = ctx.WorldToScreen(t.Position());
     SDL_FRect dst{at.x - px, at.y - py, w, h};
+    // off-screen sprites cost nothing: the reach of any corner from the pivot bounds the turned sprite
+    float reach = std::max(px, w - px) + std::max(py, h - py);
+    if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > ctx.screenWidth || at.y - reach > ctx.screenHeight) return;
     SDL_Rect src{static_cast<int>(sprite->rect.x), static_cast<int>(sprite->rect.y), static_cast<int>(sprite->rect.width),
                  static_cast<int>(sprite->rect.height)};
     SDL_FPoint center{px, py};
@@ -33,8 +39,13 @@ void SpriteRenderer::Draw(const RenderContext& ctx) {
     SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(Clamp01(tint.a) * 255));
     SDL_SetTextureBlendMode(tex, ToSdlBlendMode(material ? material->blendMode : BlendMode::Alpha));
     int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    float angle = t.Rotation();
+    if (flip == 0 && angle == 0) {
+        SDL_RenderCopyF(ctx.sdl, tex, &src, &dst);  // the plain copy skips the turn-and-flip path
+        return;
+    }
     // world rotation is counter-clockwise with y up; SDL turns clockwise with y down
-    SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, -t.Rotation(), &center, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, -angle, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace engine

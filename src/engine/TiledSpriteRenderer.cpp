@@ -7,6 +7,37 @@
 
 namespace engine {
 
+SDL_Texture* TiledSpriteRenderer::OpaqueTile(const RenderContext& ctx, Color tint) {
+    const auto& s = GetSprite();
+    if (!baked || bakedFrom != s.get() || !(bakedTint == tint)) {
+        baked.reset();
+        bakedFrom = s.get();
+        bakedTint = tint;
+        SDL_Surface* from = s->texture->Surface();
+        if (!from) return nullptr;
+        SDL_Rect r{static_cast<int>(s->rect.x), static_cast<int>(s->rect.y), static_cast<int>(s->rect.width),
+                   static_cast<int>(s->rect.height)};
+        SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!copy) return nullptr;
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(from, &r, copy, nullptr);
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+        auto* px = static_cast<Uint32*>(copy->pixels);
+        const Uint32 mr = static_cast<Uint32>(Clamp01(tint.r) * 255), mg = static_cast<Uint32>(Clamp01(tint.g) * 255),
+                     mb = static_cast<Uint32>(Clamp01(tint.b) * 255);
+        for (int y = 0; y < copy->h; ++y)
+            for (int x = 0; x < copy->w; ++x) {
+                Uint32& p = px[y * (copy->pitch / 4) + x];
+                Uint32 cr = ((p >> 16) & 255) * mr / 255, cg = ((p >> 8) & 255) * mg / 255, cb = (p & 255) * mb / 255;
+                p = 0xff000000u | (cr << 16) | (cg << 8) | cb;
+            }
+        baked = std::make_unique<Texture>(copy, s->name + " (tinted)");
+    }
+    SDL_Texture* tex = baked->GetSdlTexture(ctx.sdl);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    return tex;
+}
+
 void TiledSpriteRenderer::Draw(const RenderContext& ctx) {
     const auto& s = GetSprite();
     Color tint = material ? color * material->Tint() : color;
@@ -24,6 +55,11 @@ void TiledSpriteRenderer::Draw(const RenderContext& ctx) {
     SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(ToSdlBlendModeValue(material ? material->blendMode : BlendMode::Alpha)));
     SDL_Rect src{static_cast<int>(s->rect.x), static_cast<int>(s->rect.y), static_cast<int>(s->rect.width),
                  static_cast<int>(s->rect.height)};
+    if (drawMode == DrawMode::Tile && tint.a >= 1 && (!material || material->blendMode == BlendMode::Alpha))
+        if (SDL_Texture* opaque = OpaqueTile(ctx, tint)) {
+            tex = opaque;
+            src = {0, 0, src.w, src.h};
+        }
     float ppu = ctx.pixelsPerWorldUnit;
     auto put = [&](float x0, float y0, float x1, float y1, const SDL_Rect& from) {
         Vec2 a = ctx.WorldToScreen({x0, y1});

@@ -1,5 +1,10 @@
 #pragma once
+#include <memory>
+
 #include "engine/SpriteRenderer.h"
+#include "engine/Texture.h"
+
+struct SDL_Texture;
 
 namespace engine {
 
@@ -16,7 +21,14 @@ public:
     void Draw(const RenderContext& ctx) override;
 
 private:
+    // An opaque tile is drawn from a copy with the tint baked in and no blending: the software renderer
+    // then stretches it without per-pixel modulation, several times faster over a full screen.
+    SDL_Texture* OpaqueTile(const RenderContext& ctx, Color tint);
+
     Vec2 size{1, 1};
+    std::unique_ptr<Texture> baked;
+    const Sprite* bakedFrom = nullptr;
+    Color bakedTint{-1, -1, -1, -1};
 };
 
 }  // namespace engine

@@ -91,9 +91,9 @@ struct GameSocket::Loop {
     static void ReceiveNext(std::shared_ptr<Loop> self) {
         if (self->cancellation->load() || self->socket->State() != WebSocketState::Open) return;  // quiet end
         Loop& loop = *self;
-        loop.socket->ReceiveAsync(loop.receiveBuffer, [self = std::move(self)](const platform::WebSocketReceiveResult& r) {
-            self->OnReceived(self, r);
-        });
+        loop.socket->ReceiveAsync(
+            loop.receiveBuffer,
+            [self = std::move(self)](const platform::WebSocketReceiveResult& r) { self->OnReceived(self, r); });
     }
 
     void OnReceived(const std::shared_ptr<Loop>& self, const platform::WebSocketReceiveResult& r) {
@@ -109,10 +109,12 @@ struct GameSocket::Loop {
             }
             if (r.endOfMessage && assembling.empty()) {
                 // the common single-fragment message: one copy straight out of the receive buffer
-                queues->IncomingData.push(new Message{generation, {receiveBuffer.begin(), receiveBuffer.begin() + static_cast<std::ptrdiff_t>(r.count)}});
+                queues->IncomingData.push(new Message{
+                    generation, {receiveBuffer.begin(), receiveBuffer.begin() + static_cast<std::ptrdiff_t>(r.count)}});
                 return ReceiveNext(self);
             }
-            assembling.insert(assembling.end(), receiveBuffer.begin(), receiveBuffer.begin() + static_cast<std::ptrdiff_t>(r.count));
+            assembling.insert(assembling.end(), receiveBuffer.begin(),
+                              receiveBuffer.begin() + static_cast<std::ptrdiff_t>(r.count));
         }
         if (r.endOfMessage) {
             if (r.messageType == platform::WebSocketMessageType::Binary) {
@@ -125,7 +127,8 @@ struct GameSocket::Loop {
     }
 };
 
-GameSocket::GameSocket() : Url(ServerEndpoints::Current().WebSocketBase()), queues(std::make_shared<GameSocketQueues>()) {}
+GameSocket::GameSocket()
+    : Url(ServerEndpoints::Current().WebSocketBase()), queues(std::make_shared<GameSocketQueues>()) {}
 
 GameSocket::~GameSocket() {
     if (cancellation) cancellation->store(true);

@@ -180,8 +180,8 @@ void WebSocketConnection::OnSocketClosed(int code) {
             if (loginObj) loginObj->SetActive(true);
             Object().SetActive(false);
             if (uiCriticalAlert)
-                uiCriticalAlert->Show("Alert", "Game client version is outdated.\n\nTo update, go to " + endpoints.website +
-                                                   ", download the new APK, and install it.");
+                uiCriticalAlert->Show("Alert", "Game client version is outdated.\n\nTo update, go to " +
+                                                   endpoints.website + ", download the new APK, and install it.");
             break;
         case 3000:
             if (loginObj) loginObj->SetActive(true);

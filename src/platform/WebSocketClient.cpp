@@ -265,8 +265,8 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
                                     r.error = self->Describe(ec);
                                     self->SetState(WebSocketState::Closed);
                                 } else {
-                                    r.messageType =
-                                        self->ws->got_text() ? WebSocketMessageType::Text : WebSocketMessageType::Binary;
+                                    r.messageType = self->ws->got_text() ? WebSocketMessageType::Text
+                                                                         : WebSocketMessageType::Binary;
                                     r.endOfMessage = self->ws->is_message_done();
                                 }
                                 done(r);
@@ -339,7 +339,8 @@ void WebSocketClient::ConnectAsync(std::string url, ConnectHandler done) {
 
 void WebSocketClient::ReceiveAsync(std::span<std::uint8_t> buffer, ReceiveHandler done) {
     // the receive loop asks again from its own completion, already on the I/O thread: no extra hop then
-    asio::dispatch(IoThread::Context(), [i = impl, buffer, done = std::move(done)]() mutable { i->StartReceive(buffer, std::move(done)); });
+    asio::dispatch(IoThread::Context(),
+                   [i = impl, buffer, done = std::move(done)]() mutable { i->StartReceive(buffer, std::move(done)); });
 }
 
 void WebSocketClient::SendAsync(std::vector<std::uint8_t> data, bool isText, SendHandler done) {

@@ -13,20 +13,17 @@
 #include "engine/Math.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
 #include "network/MapNotificationSchema.h"
 #include "network/SchemaDictionary.h"
 #include "network/SchemaField.h"
-
-namespace engine {
-class SpriteRenderer;
-class TextMesh;
-}
+#include "scene/MapEntityTargetRing.h"
+#include "scene/TargetRingType.h"
 
 namespace scene {
 
 class EightDirectionalAnimator;
-class MapEntityTargetRing;
-enum class TargetRingType : std::int32_t;
 
 // One ship on the map (local, another player's or a non-player one): a copy of its synced state, the walk
 // along its server path on the fixed step, and its look (design, name, HP bar, ring, decks, effects).

@@ -207,7 +207,12 @@ void Element::ResolveStyleNow() {
     if (diff.layout) MarkLayoutDirty();
     if (diff.display) {
         layout.displayToggled = true;
-        if (panel) panel->QueueGeometryChanged(*this);
+        if (panel) {
+            panel->QueueGeometryChanged(*this);
+            // A hidden subtree cannot keep the focus.
+            Element* f = panel->FocusedElement();
+            if (resolved.box.display == DisplayStyle::None && f && (f == this || IsAncestorOf(f))) panel->ClearFocus();
+        }
     }
     if (diff.paint || diff.transform) MarkDirtyRepaint();
     if (diff.inherited) {

@@ -102,6 +102,8 @@ public:
     bool Focusable() const { return focusable; }
     void SetFocusable(bool f) { focusable = f; }
     bool CanGrabFocus() const;
+    // While focused, every key goes to it and not to the game (text entry).
+    virtual bool TakesKeyboard() const { return false; }
     int TabIndex() const { return tabIndex; }
     void SetTabIndex(int i) { tabIndex = i; }
     PickingMode GetPickingMode() const { return pickingMode; }

@@ -59,8 +59,9 @@ public:
     void PointerUp(const PointerInput& in);
     void Wheel(const PointerInput& in, Vec2 delta);
     void PointerCancel(int pointerId);
-    void KeyDown(SDL_Keycode key, unsigned modifiers);
-    void TextInput(const std::string& utf8);
+    // Return whether the UI used the key or text (a focused text entry uses all of them).
+    bool KeyDown(SDL_Keycode key, unsigned modifiers);
+    bool TextInput(const std::string& utf8);
 
     // Topmost pickable element under a panel point (null: none but the root, which never counts).
     Element* Pick(Vec2 point) const;

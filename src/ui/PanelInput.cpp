@@ -227,50 +227,55 @@ void Panel::Wheel(const PointerInput& in, Vec2 delta) {
     Dispatch(e, target);
 }
 
-void Panel::KeyDown(SDL_Keycode key, unsigned modifiers) {
+bool Panel::KeyDown(SDL_Keycode key, unsigned modifiers) {
     std::shared_ptr<Element> target = focused ? focused : root;
+    const bool entry = focused && focused->TakesKeyboard();
     KeyDownEvent e;
     e.keyCode = key;
     e.modifiers = modifiers;
     Dispatch(e, target.get());
-    if (e.IsDefaultPrevented() || e.IsPropagationStopped()) return;
+    if (e.IsDefaultPrevented() || e.IsPropagationStopped()) return true;
     switch (key) {
-        case SDLK_TAB: FocusNext((modifiers & kModifierShift) != 0); break;
+        case SDLK_TAB:
+            FocusNext((modifiers & kModifierShift) != 0);
+            return focused != nullptr;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: {
-            if (!focused) break;
+            if (!focused) return false;
+            auto keep = focused;
             NavigationSubmitEvent s;
-            Dispatch(s, focused.get());
-            break;
+            Dispatch(s, keep.get());
+            return entry || s.IsPropagationStopped();
         }
         case SDLK_ESCAPE: {
             NavigationCancelEvent c;
             Dispatch(c, target.get());
-            break;
+            return entry || c.IsPropagationStopped();
         }
         case SDLK_LEFT: case SDLK_RIGHT: case SDLK_UP: case SDLK_DOWN: {
-            if (!focused) break;
+            if (!focused) return false;
             NavigationMoveEvent m;
             m.direction = key == SDLK_LEFT ? NavigationDirection::Left
                           : key == SDLK_RIGHT ? NavigationDirection::Right
                           : key == SDLK_UP ? NavigationDirection::Up : NavigationDirection::Down;
             auto keep = focused;
             Dispatch(m, keep.get());
+            if (m.IsPropagationStopped() || m.IsDefaultPrevented()) return true;
             // Unused arrows move the focus through the tab order.
-            if (!m.IsPropagationStopped() && !m.IsDefaultPrevented())
-                FocusNext(m.direction == NavigationDirection::Left || m.direction == NavigationDirection::Up);
-            break;
+            FocusNext(m.direction == NavigationDirection::Left || m.direction == NavigationDirection::Up);
+            return true;
         }
-        default: break;
+        default: return entry;
     }
 }
 
-void Panel::TextInput(const std::string& utf8) {
-    if (!focused) return;
+bool Panel::TextInput(const std::string& utf8) {
+    if (!focused) return false;
     auto keep = focused;
     TextInputEvent e;
     e.text = utf8;
     Dispatch(e, keep.get());
+    return keep->TakesKeyboard() || e.IsPropagationStopped();
 }
 
 bool Panel::HandleEvent(const SDL_Event& ev) {
@@ -316,16 +321,13 @@ bool Panel::HandleEvent(const SDL_Event& ev) {
             else PointerMove(in);
             return over;
         }
-        case SDL_KEYDOWN: {
+        case SDL_KEYDOWN:
             if (!focused) return false;
-            KeyDown(ev.key.keysym.sym, ModifiersFromSdl(ev.key.keysym.mod));
-            return true;
-        }
-        case SDL_TEXTINPUT: {
-            if (!focused) return false;
-            TextInput(ev.text.text);
-            return true;
-        }
+            return KeyDown(ev.key.keysym.sym, ModifiersFromSdl(ev.key.keysym.mod));
+        case SDL_KEYUP:
+            return focused && focused->TakesKeyboard();
+        case SDL_TEXTINPUT:
+            return TextInput(ev.text.text);
         default: return false;
     }
 }

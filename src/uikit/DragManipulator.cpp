@@ -102,11 +102,18 @@ void DragManipulator::OnPointerDown(ui::PointerDownEvent& e) {
     }
     active = true;
     target->CapturePointer(pointerId);
+    if (!target->HasPointerCapture(pointerId)) {
+        // no capture (the target is in no panel): the press could never end, so do not start it
+        active = false;
+        EndPress();
+        return;
+    }
     e.StopImmediatePropagation();
 }
 
 void DragManipulator::OnPointerMove(ui::PointerMoveEvent& e) {
-    if (!active || !target->HasPointerCapture(pointerId)) return;
+    // another finger moving over the target does not move this press
+    if (!active || e.pointerId != pointerId || !target->HasPointerCapture(pointerId)) return;
     ui::Vec2 delta{e.position.x - startPointer.x, e.position.y - startPointer.y};
     if (!dragging) {
         if (std::sqrt(delta.x * delta.x + delta.y * delta.y) > kTapDistance)
@@ -122,12 +129,13 @@ void DragManipulator::OnPointerMove(ui::PointerMoveEvent& e) {
 }
 
 void DragManipulator::OnPointerUp(ui::PointerUpEvent& e) {
-    if (!active || !target->HasPointerCapture(pointerId) || !CanStopManipulation(e)) return;
+    // another finger lifting does not end this press
+    if (!active || e.pointerId != pointerId || !target->HasPointerCapture(pointerId) || !CanStopManipulation(e))
+        return;
     active = false;
     target->ReleasePointer(pointerId);
     e.StopPropagation();
     EndPress();
-    if (e.pointerId != pointerId) return;
     if (!dragging) {
         if (onClick) onClick();
     } else if (onDrop) {

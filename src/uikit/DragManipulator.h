@@ -3,11 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/Element.h"
 #include "ui/Manipulator.h"
-
-namespace ui {
-class Element;
-}
 
 // Turns a press on an element into a tap (released within 6 px of where it began) or a drag: a copy of the
 // element (the ghost) follows the pointer above the whole interface, or the element itself is lifted, and

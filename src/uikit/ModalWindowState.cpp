@@ -1,6 +1,7 @@
 #include "uikit/ModalWindowState.h"
 
 #include "ui/Element.h"
+#include "ui/ElementScheduler.h"
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
 
@@ -11,6 +12,12 @@ void ModalWindowState::Register() {
     auto self = shared_from_this();
     window->RegisterCallback<ui::GeometryChangedEvent>([self](ui::GeometryChangedEvent&) { self->OnGeometryChanged(); });
     window->RegisterCallback<ui::DetachFromPanelEvent>([self](ui::DetachFromPanelEvent&) { self->OnWindowDetached(); });
+    window->Schedule().Execute([self] { self->FollowParent(); })->Every(0);
+}
+
+void ModalWindowState::FollowParent() {
+    ui::Element* parent = window->Parent();
+    if (parent && backdrop->Parent() != parent) OnGeometryChanged();
 }
 
 void ModalWindowState::Close() {

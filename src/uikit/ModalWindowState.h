@@ -20,4 +20,7 @@ public:
     void OnGeometryChanged();
     // A removed window takes its backdrop along, so no input-blocking backdrop stays behind.
     void OnWindowDetached();
+    // A move to another parent of the same panel keeps the window's own rectangle and so raises no geometry
+    // change; checked once per frame.
+    void FollowParent();
 };

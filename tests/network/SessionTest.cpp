@@ -173,7 +173,8 @@ TEST_F(SessionTest, EachCloseCodeResetsTheWorldThenActsByCode) {
         bool alert;
         bool reconnectAtOnce;
     };
-    const Case cases[] = {{1002, true, true, false}, {3000, true, false, false}, {3001, false, false, true}, {4000, false, false, false}};
+    const Case cases[] = {
+        {1002, true, true, false}, {3000, true, false, false}, {3001, false, false, true}, {4000, false, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         server.ClearRecords();
@@ -192,9 +193,10 @@ TEST_F(SessionTest, EachCloseCodeResetsTheWorldThenActsByCode) {
         EXPECT_EQ(s.alert->shownCount, c.alert ? 1 : 0);
         if (c.alert) {
             EXPECT_EQ(s.alert->shownTitle, "Alert");
-            EXPECT_EQ(s.alert->shownMessage,
-                      "Game client version is outdated.\n\nTo update, go to https://example.test, download the new APK, "
-                      "and install it.");
+            EXPECT_EQ(
+                s.alert->shownMessage,
+                "Game client version is outdated.\n\nTo update, go to https://example.test, download the new APK, "
+                "and install it.");
         }
         if (c.reconnectAtOnce) {
             ASSERT_TRUE(s.RunUntil([&] { return s.opens == 2; }));

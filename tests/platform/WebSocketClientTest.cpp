@@ -23,7 +23,8 @@ std::string ConnectAndWait(const std::string& url, WebSocketOptions options) {
         done = true;
     });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!done && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     client->Abort();
     return done ? result : "no completion";
 }

@@ -136,7 +136,9 @@ TEST(PlayersNetworkRemove, Cases) {
         s.Frames(30);  // half of the fade: the ship still shows, fading
         ASSERT_TRUE(handle);
         EXPECT_LT(handle->designSr->color.a, 1.0f);
-        if (c.id == "7") EXPECT_EQ(PlayersNetwork::myLocalMapEntity.Get(), &ship);  // kept until it is gone
+        if (c.id == "7") {
+            EXPECT_EQ(PlayersNetwork::myLocalMapEntity.Get(), &ship);  // kept until it is gone
+        }
         s.Frames(40);
         EXPECT_FALSE(handle);
         EXPECT_FALSE(PlayersNetwork::myLocalMapEntity && c.id == "7");

@@ -420,3 +420,33 @@ TEST(SdlInputTest, ClearSelectionInAllPanels) {
 
 }  // namespace
 }  // namespace ui
+
+#include "ui/controls/TextField.h"
+
+namespace ui {
+namespace {
+
+TEST(SdlInputTest, OnlyTextEntryKeepsTheKeysFromTheGame) {
+    Panel panel;
+    panel.SetSize(200, 100);
+    auto button = std::make_shared<Button>("b");
+    auto field = std::make_shared<TextField>();
+    panel.Root().Add(button);
+    panel.Root().Add(field);
+    panel.Update();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_a;
+    button->Focus();
+    EXPECT_FALSE(panel.HandleEvent(key)) << "a focused button leaves shortcuts to the game";
+    field->Focus();
+    EXPECT_TRUE(panel.HandleEvent(key)) << "typing into a field";
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "a", sizeof(text.text.text));
+    EXPECT_TRUE(panel.HandleEvent(text));
+    EXPECT_EQ(field->Value(), "a");
+}
+
+}  // namespace
+}  // namespace ui

@@ -312,3 +312,48 @@ TEST_F(Screenshot, SamplePanel) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// Controls while used: a focused field with a selection and its caret, an open dropdown list.
+TEST_F(Screenshot, ControlsInUse) {
+    Panel panel;
+    panel.SetSize(kWidth, kHeight);
+    panel.Root().Style().SetPadding(20);
+    auto field = std::make_shared<TextField>("Chat", "Fair winds and following seas");
+    Text(field->LabelElement(), 18);
+    Text(field->TextElement(), 18, {0.1f, 0.1f, 0.1f, 1});
+    field->Input().Style().SetBackgroundColor(Color{0.95f, 0.95f, 0.95f, 1});
+    field->Style().SetSize(300, 34);
+    panel.Root().Add(field);
+    auto dd = std::make_shared<Dropdown>("Map", std::vector<std::string>{"Tortuga", "Nassau", "Port Royal"}, 0);
+    Text(dd->LabelElement(), 18);
+    Text(dd->TextElement(), 18, {0.1f, 0.1f, 0.1f, 1});
+    dd->Style().SetWidth(260);
+    dd->Style().SetMarginTop(16);
+    panel.Root().Add(dd);
+    panel.Update();
+    field->Focus();
+    field->SelectRange(5, 10);  // "winds"
+    dd->OpenPopup();
+    for (int i = 0; i < 2; ++i) {
+        panel.Update();
+        SDL_SetRenderDrawColor(renderer, 26, 31, 41, 255);
+        SDL_RenderClear(renderer);
+        panel.Draw(renderer);
+        SDL_RenderFlush(renderer);
+    }
+    std::string file = std::string(TDR_BINARY_DIR) + "/screenshots/ui-controls-in-use.png";
+    std::filesystem::create_directories(std::string(TDR_BINARY_DIR) + "/screenshots");
+    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+    ASSERT_TRUE(dd->IsPopupOpen());
+    Rect list = dd->Popup()->HierarchyChildren()[0]->WorldBound();
+    Rect input = dd->Input().WorldBound();
+    EXPECT_NEAR(list.y, input.y + input.height, 0.5f) << "the list opens under the box";
+    EXPECT_GT(list.height, 50);
+    EXPECT_TRUE(Near(Pixel(list.x + list.width - 4, list.y + list.height - 4), Color{0.95f, 0.95f, 0.95f, 1}));
+}
+
+}  // namespace
+}  // namespace ui

@@ -486,7 +486,8 @@ bool DevServer::SendBinary(std::vector<std::uint8_t> data, int fragments, int co
     auto session = impl->Connection(connection);
     if (!session || fragments < 1) return false;
     auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(data));
-    std::size_t parts = std::min<std::size_t>(static_cast<std::size_t>(fragments), std::max<std::size_t>(1, shared->size()));
+    std::size_t parts =
+        std::min<std::size_t>(static_cast<std::size_t>(fragments), std::max<std::size_t>(1, shared->size()));
     return impl->RunOnServer([session, shared, parts](std::function<void(bool)> done) {
         session->Enqueue([session, shared, parts, done](std::function<void()> next) {
             session->SendFragments(shared, parts, 0, [done, next](bool ok) {

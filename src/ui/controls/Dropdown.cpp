@@ -124,6 +124,9 @@ void Dropdown::OpenPopup() {
     list->Style().SetTop(at.y + at.height);
     list->Style().SetWidth(at.width);
     list->Style().SetMaxHeight(300);
+    // The list lives under the panel root: give it the box's text style.
+    list->Style().SetFont(text->Resolved().text.font);
+    list->Style().SetFontSize(text->Resolved().text.fontSize);
     list->Style().SetBackgroundColor(Color{0.95f, 0.95f, 0.95f, 1});
     list->Style().SetBorderWidth(1);
     list->Style().SetBorderColor(Color{0.4f, 0.4f, 0.4f, 1});

@@ -138,13 +138,17 @@ ScrollView::ScrollView(ScrollViewMode m) : mode(m) {
     });
     viewport->RegisterCallback<PointerMoveEvent>([this](PointerMoveEvent& e) {
         if (e.pointerId != dragPointer || e.pressedButtons == 0) return;
+        // A child that captured the pointer (a text selection, a drag) keeps it.
+        Panel* panel = GetPanel();
+        Element* capturing = panel ? panel->CapturingElement(e.pointerId) : nullptr;
+        if (capturing && capturing != viewport.get()) return;
         Vec2 d = e.position - dragStart;
         if (!dragging) {
             if (d.Length() <= dragThreshold) return;
             dragging = true;
             viewport->CapturePointer(e.pointerId);
             // A drag that scrolls is not a click on what was pressed.
-            if (Panel* p = GetPanel()) p->CancelClick(e.pointerId);
+            if (panel) panel->CancelClick(e.pointerId);
         }
         SetScrollOffset(dragStartOffset - d);
         e.StopPropagation();

@@ -56,6 +56,9 @@ Slider::Slider(std::string labelText, float lowValue, float highValue, SliderDir
     dragger->RegisterCallback<GeometryChangedEvent>(reposition);
     RegisterCallback<PointerDownEvent>([this](PointerDownEvent& e) {
         if (e.button != static_cast<int>(MouseButton::Left)) return;
+        // Only the track area moves the knob, not the label.
+        Element* t = e.Target();
+        if (t != dragContainer.get() && !dragContainer->IsAncestorOf(t)) return;
         dragging = true;
         dragPointer = e.pointerId;
         CapturePointer(e.pointerId);

@@ -14,6 +14,7 @@ public:
     explicit TextField(std::string label = {}, std::string value = {});
     ~TextField() override;
     const char* TypeName() const override { return "TextField"; }
+    bool TakesKeyboard() const override { return !readOnly; }
 
     const std::string& Value() const { return value; }
     void SetValue(std::string v);

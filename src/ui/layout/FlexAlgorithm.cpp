@@ -1,4 +1,8 @@
-// Flex layout steps. Deviations from the web, as a game UI toolkit does it: minimum sizes default to 0
+// Flex layout steps, numbered as in the CSS Flexible Box Layout algorithm.
+// Defaults (a game UI toolkit's, not the web's): display flex, flex-direction column, flex-grow 0,
+// flex-shrink 1, flex-basis auto, align-items stretch, align-content flex-start, justify-content flex-start,
+// no wrap, position relative, border-box sizing, minimum sizes 0.
+// Deviations from the web, as a game UI toolkit does it: minimum sizes default to 0
 // (no automatic content minimum), sizes are border-box, no baseline alignment, no visibility: collapse,
 // and a column container with an auto height takes its content's height (no fit to the available height).
 #include <algorithm>

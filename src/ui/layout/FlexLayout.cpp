@@ -1,6 +1,8 @@
 #include "ui/layout/FlexLayout.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "ui/Element.h"
 #include "ui/Panel.h"
@@ -66,6 +68,33 @@ void SetupContext(FlexContext& ctx, Element& e, float innerW, float innerH, floa
     ctx.baseWidth = innerW;
     ctx.baseHeight = innerH;
 }
+
+// Flex contexts reused per nesting depth, so a layout pass does not allocate item lists (main thread only).
+class ContextLease {
+public:
+    ContextLease() {
+        static std::vector<std::unique_ptr<FlexContext>> pool;
+        static size_t depth = 0;
+        poolRef = &pool;
+        depthRef = &depth;
+        if (depth == pool.size()) pool.push_back(std::make_unique<FlexContext>());
+        ctx = pool[depth++].get();
+        auto items = std::move(ctx->items);
+        auto lines = std::move(ctx->lines);
+        *ctx = FlexContext{};
+        ctx->items = std::move(items);
+        ctx->lines = std::move(lines);
+    }
+    ~ContextLease() { --*depthRef; }
+    ContextLease(const ContextLease&) = delete;
+    ContextLease& operator=(const ContextLease&) = delete;
+    FlexContext& operator*() { return *ctx; }
+
+private:
+    FlexContext* ctx;
+    std::vector<std::unique_ptr<FlexContext>>* poolRef;
+    size_t* depthRef;
+};
 
 bool HasInFlowChildren(const Element& e) {
     for (const auto& c : e.HierarchyChildren()) {
@@ -171,7 +200,8 @@ Vec2 FlexLayout::Measure(Element& e, const MeasureKey& key) {
             content = e.MeasureContent(req);
         }
         if (HasInFlowChildren(e)) {
-            FlexContext ctx;
+            ContextLease lease;
+            FlexContext& ctx = *lease;
             SetupContext(ctx, e, innerW, innerH, availIW, availIH, lim, pb);
             RunFlexAlgorithm(ctx);
             float cw = ctx.row ? ctx.usedMain : ctx.usedCross;
@@ -207,7 +237,8 @@ void FlexLayout::Layout(Element& e, float width, float height, float baseWidth, 
         if (c->Resolved().box.display == DisplayStyle::None) SetChildRect(*c, {0, 0, 0, 0});
     }
     if (HasInFlowChildren(e)) {
-        FlexContext ctx;
+        ContextLease lease;
+        FlexContext& ctx = *lease;
         SetupContext(ctx, e, innerW, innerH, innerW, innerH, LimitsOf(s, baseWidth, baseHeight), pb);
         ctx.performLayout = true;
         RunFlexAlgorithm(ctx);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace ui {
 
@@ -85,6 +86,18 @@ std::string FontLibrary::DefaultResolve(const std::string& name, bool bold, bool
         if (std::filesystem::exists(file)) return file;
     }
     return bold && std::filesystem::exists(kDejaVuBold) ? kDejaVuBold : kDejaVu;
+}
+
+void FontLibrary::UseResources(engine::Resources* resources) {
+    if (!resources) return SetResolver(nullptr);
+    SetResolver([resources](const std::string& name, bool bold, bool italic) {
+        std::string base = name;
+        if (EndsWith(base, " SDF")) base.resize(base.size() - 4);
+        if (!bold && !italic) {
+            if (auto f = resources->ResolveFile(base, {".ttf", ".otf"})) return f->string();
+        }
+        return DefaultResolve(name, bold, italic);
+    });
 }
 
 void FontLibrary::SetResolver(Resolver r) {

@@ -10,6 +10,8 @@
 
 typedef struct _TTF_Font TTF_Font;
 
+namespace engine { class Resources; }
+
 namespace ui {
 
 // Advance and kerning data of one glyph, cached so measuring text does not call into the font engine.
@@ -45,6 +47,9 @@ public:
     // Main thread only; the faces live until Shutdown.
     static FontFace* Get(const FontDefinition& font, float pixelSize, FontStyle style);
     static void SetResolver(Resolver r);
+    // Font files from the app's resources first (the name, with " SDF" dropped, as a .ttf or .otf path),
+    // then the default resolution.
+    static void UseResources(engine::Resources* resources);
     static std::string DefaultResolve(const std::string& name, bool bold, bool italic);
     static const char* FallbackFile();
     static void Shutdown();

@@ -1,0 +1,238 @@
+// The live map against the local game server: ships added, patched and removed over the real socket and
+// session, the scene stepped headless, and a screenshot of the result checked.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "devserver/DevServer.h"
+#include "devserver/PacketEncoder.h"
+#include "engine/Camera.h"
+#include "engine/Physics2D.h"
+#include "engine/Renderer.h"
+#include "engine/SceneDrawer.h"
+#include "network/GameSocket.h"
+#include "network/PlayersNetwork.h"
+#include "network/WebSocketConnection.h"
+#include "platform/HttpClient.h"
+#include "platform/MemoryCredentialStore.h"
+#include "scene/CameraControl.h"
+#include "scene/FixedWorldCamera.h"
+#include "scene/MapEntity.h"
+#include "scene/ShipPrelabs.h"
+#include "ShipTestScene.h"
+
+namespace {
+
+using devserver::PacketEncoder;
+
+struct ShipSpec {
+    const char* id;
+    const char* type;
+    const char* name;
+    const char* skin;
+    std::uint32_t hp, maxHp;
+    float x, y;
+};
+
+void WriteShip(PacketEncoder& e, const ShipSpec& s) {
+    auto field = [&](std::uint8_t index) -> PacketEncoder& { return e.U8(index); };
+    field(1).Text(s.type);
+    field(2).Text(s.id);
+    field(3).Text(s.name);
+    field(4).Text(std::string(s.id) == "1" ? "TDR" : "");
+    field(5).Text(s.skin);
+    field(6).Text("v_damage_fire");
+    field(7).Text("ShipFieryExplosion");
+    field(8).U8(4);
+    field(9).U8(1);
+    field(10).U32(s.hp);
+    field(11).U32(s.maxHp);
+    field(12).Float(2.0f);
+    field(13).Vector2(s.x, s.y);
+    field(14).Vector2(1.0f, 1.0f);
+    field(15).Bool(false);
+    field(16).U8(0);
+    field(17).Cords2({});
+    field(18).U64(0);
+    field(19).Text("");
+    field(20).Text("cannonball_1");
+    field(21).Text("harpoon_1");
+    field(22).U64(1500);
+    field(23).U32(20);
+    field(24).U32(100);
+    field(25).U32(10);
+    field(26).U64(0);
+    field(27).U16(0);
+    field(28).U8(0);
+    field(29).Bool(false);
+    field(30).Bool(false);
+    for (std::uint8_t index = 31; index <= 36; ++index) {
+        field(index);
+        e.BeginScope().EndScope();
+    }
+    field(37).U8(0);
+    field(38).U32(0);
+}
+
+class LiveMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.Start();
+        network::PlayersNetwork::players.clear();
+        network::PlayersNetwork::myLocalMapEntity = nullptr;
+        network::MapNetwork::gridSize = 100;
+        scene::CameraControl::followPositionEnabled = true;
+        scene::FixedWorldCamera::targetWorldUnits = 15;
+        ASSERT_TRUE(renderer.Init({1280, 720, true}));
+        platform::HttpClientOptions options;
+        options.caFile = server.CaFile();
+        http = std::make_unique<platform::HttpClient>(options);
+        credentials.SetString("token", "");
+
+        scene.resources = &resources;
+        scene.time.fixedDeltaTime = 0.016;
+        scene.app.screenWidth = 1280;
+        scene.app.screenHeight = 720;
+        scene::ShipPrelabs::Register(scene);
+        scene::MapPrelabs::Register(scene);
+        auto& cam = scene.CreateObject("Main Camera");
+        camera = &cam.AddComponent<engine::Camera>();
+        camera->backgroundColor = {0.11f, 0.31f, 0.48f, 1};
+        cam.AddComponent<scene::FixedWorldCamera>();
+        scene.CreateObject("Physics").AddComponent<engine::Physics2D>();
+        auto& net = scene.CreateObject("Network");
+        socket = &net.AddComponent<network::GameSocket>();
+        players = &net.AddComponent<network::PlayersNetwork>();
+        session = &net.AddComponent<network::WebSocketConnection>();
+        players->client = session;
+        session->ws = socket;
+        session->playersNetwork = players;
+        session->http = http.get();
+        session->credentials = &credentials;
+        session->endpoints.host = server.Host();
+        session->endpoints.wsPort = server.WsPort();
+        session->endpoints.apiPort = server.ApiPort();
+        session->endpoints.caFile = server.CaFile();
+        cam.AddComponent<scene::CameraControl>().playersNetwork = players;
+        socket->OnOpen.Add([this] { ++opens; });
+    }
+    void TearDown() override {
+        players->Reset();
+        network::PlayersNetwork::players.clear();
+        network::PlayersNetwork::myLocalMapEntity = nullptr;
+    }
+
+    // Frames at the client's pace while the loopback I/O runs.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            scene.RunFrame(0.016);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.RunFrame(0.016);
+    }
+    std::array<unsigned char, 4> Pixel(engine::Vec2 world) {
+        engine::Vec2 p = camera->WorldToScreen(world);
+        std::array<unsigned char, 4> px{};
+        renderer.ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y), px.data());
+        return px;
+    }
+    // Any pixel in a small box around the point matches.
+    bool AnyNear(engine::Vec2 world, float radius, const std::function<bool(const unsigned char*)>& match) {
+        engine::Vec2 c = camera->WorldToScreen(world);
+        float r = radius * camera->PixelsPerWorldUnit();
+        for (int y = static_cast<int>(c.y - r); y <= static_cast<int>(c.y + r); ++y)
+            for (int x = static_cast<int>(c.x - r); x <= static_cast<int>(c.x + r); ++x) {
+                unsigned char px[4];
+                if (renderer.ReadPixel(x, y, px) && match(px)) return true;
+            }
+        return false;
+    }
+
+    devserver::DevServer server;
+    engine::Resources resources{shiptest::AssetsDir()};
+    engine::Scene scene;
+    engine::Renderer renderer;
+    engine::SceneDrawer drawer;
+    std::unique_ptr<platform::HttpClient> http;
+    platform::MemoryCredentialStore credentials;
+    engine::Camera* camera = nullptr;
+    network::GameSocket* socket = nullptr;
+    network::PlayersNetwork* players = nullptr;
+    network::WebSocketConnection* session = nullptr;
+    int opens = 0;
+};
+
+TEST_F(LiveMap, ServerShipsSailAndShowWithNamesAndHpBars) {
+    ASSERT_TRUE(RunUntil([&] { return opens > 0; }));
+    const ShipSpec ships[] = {
+        {"1", "player", "Guest", "sloop", 1000, 1000, 0, 0},
+        {"101", "npc", "Merchant", "cog", 400, 800, 4, 2},
+        {"102", "npc", "Corsair", "brig", 1200, 1200, -4, -2},
+    };
+    PacketEncoder add;
+    add.BeginPacket(PacketEncoder::kShip, PacketEncoder::kAdd);
+    for (const auto& s : ships) WriteShip(add, s);
+    add.EndPacket();
+    ASSERT_TRUE(server.SendBinary(add.Take()));
+    ASSERT_TRUE(RunUntil([&] { return network::PlayersNetwork::players.size() == 3; }));
+    scene::MapEntity* me = network::PlayersNetwork::myLocalMapEntity.Get();
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->id, "1");
+
+    // the merchant moves and sails a path, the corsair leaves the map
+    PacketEncoder patch;
+    patch.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
+    patch.Id("101").U8(2);
+    patch.U8(13).Vector2(3.0f, 1.5f);
+    patch.U8(17).Cords2({{4.5f, 1.5f}, {4.5f, 2.5f}});
+    patch.EndPacket();
+    patch.BeginPacket(PacketEncoder::kShip, PacketEncoder::kRemove);
+    patch.Id("102");
+    patch.BeginScope();
+    patch.U8(10).U32(600);
+    patch.EndScope();
+    patch.EndPacket();
+    ASSERT_TRUE(server.SendBinary(patch.Take()));
+    ASSERT_TRUE(RunUntil([&] { return network::PlayersNetwork::players.size() == 2; }));
+    Frames(120);  // fades end; the merchant walks its path
+    scene::MapEntity* merchant = network::PlayersNetwork::Find("101");
+    ASSERT_NE(merchant, nullptr);
+    EXPECT_EQ(merchant->GetTransform().Position(), (engine::Vec2{4.5f, 2.5f}));
+    EXPECT_EQ(scene.Find("102"), nullptr);
+
+    drawer.Draw(scene, renderer);
+    std::filesystem::create_directories(std::string(TDR_BINARY_DIR) + "/screenshots");
+    const std::string shot = std::string(TDR_BINARY_DIR) + "/screenshots/live_map.png";
+    ASSERT_TRUE(renderer.SaveScreenshot(shot));
+
+    // hulls where the ships are, and sea where the corsair was
+    auto sea = [](const unsigned char* p) { return p[0] < 40 && p[1] > 60 && p[1] < 100 && p[2] > 100; };
+    auto hull = [&](const unsigned char* p) { return !sea(p); };
+    EXPECT_TRUE(AnyNear(me->GetTransform().Position(), 0.1f, hull));
+    EXPECT_TRUE(AnyNear(merchant->GetTransform().Position(), 0.1f, hull));
+    EXPECT_FALSE(AnyNear({-4, -2}, 0.3f, hull));
+    // HP bars: the fill's green above each ship; the merchant's bar is half full, so its right half is dark
+    auto green = [](const unsigned char* p) { return p[1] > 150 && p[0] < 120 && p[2] < 120; };
+    engine::Vec2 bar = merchant->progressBarProgressBg->GetTransform().Position();
+    EXPECT_TRUE(AnyNear(bar, 0.03f, green));
+    EXPECT_FALSE(AnyNear(merchant->progressBarBg->GetTransform().Position() + engine::Vec2{0.3f, 0}, 0.02f, green));
+    EXPECT_TRUE(AnyNear(me->progressBarProgressBg->GetTransform().Position() + engine::Vec2{0.3f, 0}, 0.02f, green));
+    // names under the ships: light text pixels; the guild tag in yellow
+    auto light = [](const unsigned char* p) { return p[0] > 180 && p[1] > 120; };
+    EXPECT_TRUE(AnyNear(merchant->usernameText->GetTransform().Position(), 0.15f, light));
+    auto yellow = [](const unsigned char* p) { return p[0] > 200 && p[1] > 180 && p[2] < 90; };
+    EXPECT_TRUE(AnyNear(me->usernameText->GetTransform().Position() + engine::Vec2{-0.3f, 0}, 0.2f, yellow));
+    EXPECT_EQ(me->usernameText->PlainText(), "[TDR] Guest");
+}
+
+}  // namespace
