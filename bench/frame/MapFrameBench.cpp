@@ -1,7 +1,3 @@
-#include <chrono>
-#include <map>
-#include <typeinfo>
-#include <cstdio>
 // A full map under load: 200 ships and 500 projectiles in flight with their effects, islands, fog and rain.
 // Goals per frame: simulation under 1 ms, drawing under 4 ms (headless software renderer, 1280 x 720).
 // Reads the generated assets of the build folder, or TDR_ASSETS.
@@ -156,28 +152,6 @@ public:
     }
 };
 
-void DiagDraw(MapLoad& load, engine::Renderer& renderer) {
-    engine::SceneDrawer drawer;
-    drawer.Draw(load.scene, renderer);
-    engine::RenderContext ctx;
-    ctx.sdl = renderer.Sdl(); ctx.camera = load.camera; ctx.screenWidth = renderer.Width(); ctx.screenHeight = renderer.Height();
-    ctx.pixelsPerWorldUnit = load.camera->PixelsPerWorldUnit(); ctx.cameraPosition = load.camera->GetTransform().Position();
-    std::map<std::string, std::pair<double,int>> t;
-    for (int k = 0; k < 5; ++k)
-    for (auto* r : drawer.LastOrder()) {
-        auto a = std::chrono::steady_clock::now();
-        r->Draw(ctx);
-        double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - a).count();
-        std::string key = typeid(*r).name() + std::string(" ") + r->Object().Name();
-        if (key.size() > 60) key.resize(60);
-        t[key].first += us / 5; t[key].second++;
-    }
-    std::multimap<double, std::string> by;
-    for (auto& [k, v] : t) by.emplace(-v.first, k + " n=" + std::to_string(v.second / 5));
-    int i = 0;
-    for (auto& [us, k] : by) { if (i++ > 25) break; std::printf("%9.1f us  %s\n", -us, k.c_str()); }
-}
-
 void BM_MapSimulation(benchmark::State& state) {
     MapLoad load;
     for (auto _ : state) {
@@ -202,7 +176,6 @@ void BM_MapDraw(benchmark::State& state) {
         load.Replenish();
         load.scene.RunFrame(1 / 60.0);
     }
-    DiagDraw(load, renderer);
     for (auto _ : state) drawer.Draw(load.scene, renderer);
     state.counters["drawn"] = static_cast<double>(drawer.LastOrder().size());
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/ScaledSpriteCache.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,22 @@ void SpriteRenderer::Draw(const RenderContext& ctx) {
     int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     float angle = t.Rotation();
     if (flip == 0 && angle == 0) {
+        // software drawing: a sprite resampled once to its drawn size goes through the fast unscaled copy
+        int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+        if ((iw != src.w || ih != src.h) && ScaledSpriteCache::Wanted(ctx.sdl))
+            if (SDL_Texture* scaled = ScaledSpriteCache::Get(ctx.sdl, *sprite, iw, ih)) {
+                Uint8 r, g, b, a;
+                SDL_BlendMode mode;
+                SDL_GetTextureColorMod(tex, &r, &g, &b);
+                SDL_GetTextureAlphaMod(tex, &a);
+                SDL_GetTextureBlendMode(tex, &mode);
+                SDL_SetTextureColorMod(scaled, r, g, b);
+                SDL_SetTextureAlphaMod(scaled, a);
+                SDL_SetTextureBlendMode(scaled, mode);
+                SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), iw, ih};
+                SDL_RenderCopy(ctx.sdl, scaled, nullptr, &at);
+                return;
+            }
         SDL_RenderCopyF(ctx.sdl, tex, &src, &dst);  // the plain copy skips the turn-and-flip path
         return;
     }

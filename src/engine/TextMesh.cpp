@@ -55,6 +55,27 @@ SDL_Color ToSdl(Color c) {
             static_cast<Uint8>(Clamp01(c.b) * 255 + 0.5f), static_cast<Uint8>(Clamp01(c.a) * 255 + 0.5f)};
 }
 
+// Multiplies every pixel by the vertex colour and the corner gradient (bilinear across the line).
+void BakeTint(SDL_Surface* s, const TextMesh::Tint& tint) {
+    const VertexGradient g = tint.gradient ? tint.corners : VertexGradient{Color::White(), Color::White(), Color::White(), Color::White()};
+    const float w = static_cast<float>(std::max(1, s->w - 1)), h = static_cast<float>(std::max(1, s->h - 1));
+    for (int y = 0; y < s->h; ++y) {
+        float v = y / h;
+        Color left = Color::Lerp(g.topLeft, g.bottomLeft, v) * tint.color;
+        Color right = Color::Lerp(g.topRight, g.bottomRight, v) * tint.color;
+        auto* row = reinterpret_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = row + x * 4;
+            if (p[3] == 0) continue;
+            Color c = Color::Lerp(left, right, x / w);
+            p[0] = static_cast<Uint8>(p[0] * Clamp01(c.r));
+            p[1] = static_cast<Uint8>(p[1] * Clamp01(c.g));
+            p[2] = static_cast<Uint8>(p[2] * Clamp01(c.b));
+            p[3] = static_cast<Uint8>(p[3] * Clamp01(c.a));
+        }
+    }
+}
+
 }  // namespace
 
 TextMesh::TextMesh() = default;
@@ -160,9 +181,20 @@ std::vector<TextMesh::Run> TextMesh::ParseRichText(std::string_view s, Color bas
     return runs;
 }
 
+bool TextMesh::Tint::operator==(const Tint& o) const {
+    auto same = [](const VertexGradient& a, const VertexGradient& b) {
+        return a.topLeft == b.topLeft && a.topRight == b.topRight && a.bottomLeft == b.bottomLeft &&
+               a.bottomRight == b.bottomRight;
+    };
+    return color == o.color && gradient == o.gradient && (!gradient || same(corners, o.corners));
+}
+
+TextMesh::Tint TextMesh::CurrentTint() const { return {color, enableVertexGradient, colorGradient}; }
+
 void TextMesh::Rasterize(int pixelSize) {
     texture.reset();
     rasterSize = pixelSize;
+    rasterTint = CurrentTint();
     dirty = false;
     auto runs = ParseRichText(text, Color::White(), richText);
     if (runs.empty()) return;
@@ -203,6 +235,7 @@ void TextMesh::Rasterize(int pixelSize) {
             SDL_BlitSurface(s, nullptr, line, &d);
             x += s->w;
         }
+        BakeTint(line, rasterTint);
         texture = std::make_unique<Texture>(line, "text");
     }
     for (auto* s : parts)
@@ -215,7 +248,7 @@ void TextMesh::Draw(const RenderContext& ctx) {
     float linePixels = fontSize * std::abs(scale.y) * ctx.pixelsPerWorldUnit;
     if (!(linePixels >= 1)) return;
     int pixelSize = static_cast<int>(std::lround(std::min(linePixels, 160.0f)));
-    if (dirty || pixelSize != rasterSize) Rasterize(pixelSize);
+    if (dirty || pixelSize != rasterSize || !(rasterTint == CurrentTint())) Rasterize(pixelSize);
     if (!texture) return;
     SDL_Texture* tex = texture->GetSdlTexture(ctx.sdl);
     if (!tex) return;
@@ -223,17 +256,19 @@ void TextMesh::Draw(const RenderContext& ctx) {
     float w = texture->Width() * k * (std::abs(scale.x) / std::max(std::abs(scale.y), 1e-6f));
     float h = texture->Height() * k;
     Vec2 at = ctx.WorldToScreen(GetTransform().Position());
-    float x0 = at.x - w * 0.5f, y0 = at.y - h * 0.5f;
-    VertexGradient g = enableVertexGradient ? colorGradient : VertexGradient{Color::White(), Color::White(), Color::White(), Color::White()};
-    SDL_Vertex v[4] = {
-        {{x0, y0}, ToSdl(color * g.topLeft), {0, 0}},
-        {{x0 + w, y0}, ToSdl(color * g.topRight), {1, 0}},
-        {{x0 + w, y0 + h}, ToSdl(color * g.bottomRight), {1, 1}},
-        {{x0, y0 + h}, ToSdl(color * g.bottomLeft), {0, 1}},
-    };
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (at.x + w < 0 || at.y + h < 0 || at.x - w > ctx.screenWidth || at.y - h > ctx.screenHeight) return;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(ctx.sdl, tex, v, 4, idx, 6);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    if (std::abs(w - texture->Width()) < 0.5f && std::abs(h - texture->Height()) < 0.5f) {
+        // drawn at its raster size: whole pixels, one unscaled copy
+        SDL_Rect dst{static_cast<int>(std::lround(at.x - texture->Width() * 0.5f)),
+                     static_cast<int>(std::lround(at.y - texture->Height() * 0.5f)), texture->Width(), texture->Height()};
+        SDL_RenderCopy(ctx.sdl, tex, nullptr, &dst);
+        return;
+    }
+    SDL_FRect dst{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+    SDL_RenderCopyF(ctx.sdl, tex, nullptr, &dst);
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ struct VertexGradient {
 
 // One line of text in the world (ship names, damage numbers), drawn centred on its object. Rich text knows
 // "<color=name|#rgb|#rrggbb|#rrggbbaa>", "</color>", "<b>", "</b>" and "<noparse>...</noparse>"; any other tag
-// shows as written. The vertex colour (times the gradient when enabled) tints the whole text.
+// shows as written. The vertex colour (times the gradient when enabled) tints the whole text. The text is
+// rasterized at its on-screen size with its colours baked in, so drawing it is one unscaled copy.
 class TextMesh : public Renderable {
 public:
     struct Run {
@@ -49,12 +50,22 @@ public:
     static std::vector<Run> ParseRichText(std::string_view text, Color base, bool rich = true);
     static bool ParseColor(std::string_view value, Color& out);
 
+    // The colours baked into the raster; a change of any of them rasterizes again.
+    struct Tint {
+        Color color;
+        bool gradient;
+        VertexGradient corners;
+        bool operator==(const Tint& o) const;
+    };
+
 private:
     void Rasterize(int pixelSize);
+    Tint CurrentTint() const;
 
     std::string text;
     std::unique_ptr<Texture> texture;
     int rasterSize = 0;
+    Tint rasterTint{};
     bool dirty = true;
 };
 

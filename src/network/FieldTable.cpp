@@ -1,7 +1,5 @@
 #include "network/FieldTable.h"
 
-#include <cassert>
-
 namespace network {
 
 bool FieldTable::Insert(FieldInfo info) {

@@ -1,5 +1,6 @@
 #include "network/FrameScope.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -7,7 +8,6 @@
 
 #include "engine/Log.h"
 #include "network/ChatNetwork.h"
-#include "uikit/TextUtils.h"
 
 namespace network {
 
@@ -20,6 +20,18 @@ constexpr std::uint8_t kKindChat = 4;
 constexpr std::uint8_t kOpAdd = 1;
 constexpr std::uint8_t kOpPatch = 2;
 constexpr std::uint8_t kOpRemove = 3;
+
+// Two lower-case hexadecimal digits per byte, as the log shows bytes. Kept here rather than taken from the UI
+// kit's text helpers so the decoder depends on nothing above the engine.
+std::string Hex(std::span<const std::uint8_t> bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out(bytes.size() * 2, '0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        out[2 * i] = kDigits[bytes[i] >> 4];
+        out[2 * i + 1] = kDigits[bytes[i] & 0x0f];
+    }
+    return out;
+}
 
 float Thousandths(std::uint16_t raw) { return static_cast<float>(static_cast<std::int16_t>(raw)) / 1000.0f; }
 
@@ -96,14 +108,14 @@ FrameScope::Bound::Bound(FrameScope& scope, std::size_t count) : scope(scope), s
 
 void FrameScope::ReadOutOfBounds(std::size_t count) const {
     engine::Log::Error(fmt::format("[READ OOB] offset={0} length={1} total={2}", pos, count, message.size()));
-    std::string dump = "HEX: " + TextUtils::ToHex(message, 0, static_cast<int>(kHexDumpBytes));
+    std::string dump = "HEX: " + Hex(message.first(std::min(message.size(), kHexDumpBytes)));
     if (message.size() > kHexDumpBytes) dump += fmt::format("... ({} bytes in all)", message.size());
     engine::Log::Error(dump);
     throw Error("Out of bounds read");
 }
 
 void FrameScope::TraceRead(std::span<const std::uint8_t> bytes) const {
-    engine::Log::Info(fmt::format("[READ] offset={0} length={1} hex={2}", pos, bytes.size(), TextUtils::ToHex(bytes)));
+    engine::Log::Info(fmt::format("[READ] offset={0} length={1} hex={2}", pos, bytes.size(), Hex(bytes)));
 }
 
 void FrameScope::UnknownType(std::string_view typeName) const {

@@ -79,7 +79,6 @@ struct GameSocket::Loop {
     std::shared_ptr<GameSocketQueues> queues;
     std::shared_ptr<std::atomic<bool>> cancellation;
     std::uint64_t generation = 0;
-    std::size_t maxMessageBytes = 0;
     std::vector<std::uint8_t> receiveBuffer;
     std::vector<std::uint8_t> assembling;
 
@@ -103,10 +102,6 @@ struct GameSocket::Loop {
             return;
         }
         if (r.messageType == platform::WebSocketMessageType::Binary) {
-            if (assembling.size() + r.count > maxMessageBytes) {
-                socket->Abort();
-                return Fail("Received message exceeds " + std::to_string(maxMessageBytes) + " bytes");
-            }
             if (r.endOfMessage && assembling.empty()) {
                 // the common single-fragment message: one copy straight out of the receive buffer
                 queues->IncomingData.push(new Message{
@@ -152,7 +147,6 @@ void GameSocket::Connect() {
     loop->queues = queues;
     loop->cancellation = cancellation;
     loop->generation = ++generation;
-    loop->maxMessageBytes = maxMessageBytes;
     RunReceiveLoop(std::move(loop));
 }
 

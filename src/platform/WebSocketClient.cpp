@@ -7,6 +7,7 @@
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/connect.hpp>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -111,7 +112,8 @@ struct PendingSend {
 }  // namespace
 
 struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
-    using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+    // A plain socket underneath: the connect timer is our own, and reads carry no per-operation timer.
+    using Stream = websocket::stream<beast::ssl_stream<tcp::socket>>;
 
     explicit Impl(WebSocketOptions o)
         : options(std::move(o)),
@@ -131,6 +133,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
     bool timedOut = false;
     bool writing = false;
     std::deque<PendingSend> sends;
+    std::size_t messageBytes = 0;  // of the message being received
 
     void Post(std::function<void()> fn) { asio::post(IoThread::Context(), std::move(fn)); }
 
@@ -191,7 +194,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
             self->timedOut = true;
             self->resolver.cancel();
             boost::system::error_code ignored;
-            beast::get_lowest_layer(*self->ws).socket().close(ignored);
+            beast::get_lowest_layer(*self->ws).close(ignored);
         });
 
         resolver.async_resolve(url.host, url.port,
@@ -204,8 +207,8 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void OnResolved(const tcp::resolver::results_type& results, ConnectHandler done) {
-        beast::get_lowest_layer(*ws).async_connect(
-            results, [self = shared_from_this(), done](const boost::system::error_code& ec, const tcp::endpoint&) {
+        asio::async_connect(
+            beast::get_lowest_layer(*ws), results, [self = shared_from_this(), done](const boost::system::error_code& ec, const tcp::endpoint&) {
                 if (ec || self->aborted || self->timedOut) return self->Fail(done, self->Describe(ec));
                 self->ws->next_layer().async_handshake(
                     ssl::stream_base::client, [self, done](const boost::system::error_code& hec) {
@@ -230,7 +233,8 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
             req.set(beast::http::field::user_agent, "Tidereach");
             if (!protocols.empty()) req.set(beast::http::field::sec_websocket_protocol, protocols);
         }));
-        ws->read_message_max(options.maxMessageBytes);
+        // The bound is kept below, by aborting: Beast's own limit would answer with a closing handshake.
+        ws->read_message_max(0);
         ws->auto_fragment(false);
         std::string hostHeader = (url.host.find(':') != std::string::npos ? "[" + url.host + "]" : url.host) +
                                  ":" + url.port;
@@ -268,6 +272,14 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
                                     r.messageType = self->ws->got_text() ? WebSocketMessageType::Text
                                                                          : WebSocketMessageType::Binary;
                                     r.endOfMessage = self->ws->is_message_done();
+                                    self->messageBytes += n;
+                                    if (self->messageBytes > self->options.maxMessageBytes) {
+                                        self->DoAbort();
+                                        r.error = "Received message exceeds " +
+                                                  std::to_string(self->options.maxMessageBytes) + " bytes";
+                                    } else if (r.endOfMessage) {
+                                        self->messageBytes = 0;
+                                    }
                                 }
                                 done(r);
                             });
@@ -310,7 +322,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
         resolver.cancel();
         if (ws) {
             boost::system::error_code ignored;
-            beast::get_lowest_layer(*ws).socket().close(ignored);
+            beast::get_lowest_layer(*ws).close(ignored);
         }
         // the write in flight keeps its buffer until its handler runs
         if (writing && !sends.empty()) sends.erase(sends.begin() + 1, sends.end());

@@ -1,5 +1,6 @@
 #include "scene/CameraControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -15,12 +16,9 @@
 namespace scene {
 
 engine::Vec2 CameraControl::Bounds::Clamp(engine::Vec2 p) const {
-    // lower bound first, then upper: a map narrower than the view keeps the camera at the lower bound
-    auto clamp = [](float v, float lo, float hi) {
-        if (v < lo) return lo;
-        if (v > hi) return hi;
-        return v;
-    };
+    // upper bound first, then lower: on a map narrower than the view the lower bound wins and holds the
+    // camera still (an else-if clamp would flip it between the bounds every frame)
+    auto clamp = [](float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); };
     return {clamp(p.x, min.x, max.x), clamp(p.y, min.y, max.y)};
 }
 

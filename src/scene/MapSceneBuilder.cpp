@@ -39,7 +39,7 @@ network::MapNetwork& MapSceneBuilder::Build(engine::Scene& scene, const Options&
 
     auto& fog = scene.CreateObject("Fog", &world);
     auto& fogSr = fog.AddComponent<engine::FogRenderer>();
-    fogSr.color = {0.86f, 0.89f, 0.93f, 0.82f};
+    fogSr.color = {0.86f, 0.89f, 0.93f, 0.75f};
     fogSr.sortingOrder = MapPrelabs::kFogOrder;
     fogSr.material = std::make_shared<engine::Material>("Fog");
     fog.AddComponent<Fog>();

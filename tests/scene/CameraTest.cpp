@@ -31,7 +31,9 @@ TEST(FixedWorldCamera, LongerSideSpansTheTargetUnits) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         float size = 0;
         ASSERT_EQ(FixedWorldCamera::OrthographicSizeFor(c.w, c.h, c.units, size), c.ok);
-        if (c.ok) EXPECT_FLOAT_EQ(size, c.size);
+        if (c.ok) {
+            EXPECT_FLOAT_EQ(size, c.size);
+        }
     }
 }
 

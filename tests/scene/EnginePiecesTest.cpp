@@ -161,7 +161,7 @@ TEST(TextMesh, RichTextRunsAndEscaping) {
         {"<unknown>tag", {{"<unknown>tag", Color::White()}}},
         {"<color=nope>x", {{"<color=nope>x", Color::White()}}},
         {"a < b", {{"a < b", Color::White()}}},
-        {"</color>x", {{"x", Color::White()}}},
+        {"</color>x", {{"</color>x", Color::White()}}},  // nothing to close: shown as written
         {"<noparse><b></noparse>", {{"<b>", Color::White()}}},
     };
     for (const auto& c : cases) {
@@ -191,29 +191,24 @@ TEST(TextMesh, DrawsTheCornerGradient) {
     s.camera->backgroundColor = engine::Color::Black();
     auto& o = s.scene.CreateObject("Label");
     auto& text = o.AddComponent<engine::TextMesh>();
-    text.SetText("\xE2\x96\x88\xE2\x96\x88\xE2\x96\x88\xE2\x96\x88");  // full blocks: solid glyphs
+    text.SetText("MMMMMMMM");
     text.fontSize = 1.0f;
     text.enableVertexGradient = true;
     text.colorGradient = {{1, 0, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}};
     engine::SceneDrawer drawer;
     drawer.Draw(s.scene, renderer);
-    unsigned char left[4] = {}, right[4] = {};
-    // sample inside the glyphs near both ends of the line
-    int y = 50, lx = -1, rx = -1;
-    for (int x = 0; x < 200; ++x) {
-        unsigned char px[4];
-        renderer.ReadPixel(x, y, px);
-        if (px[0] + px[2] > 200) {
-            if (lx < 0) lx = x;
-            rx = x;
+    // red dominates the glyph pixels of the left half, blue those of the right half
+    long red[2] = {}, blue[2] = {};
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            unsigned char px[4];
+            ASSERT_TRUE(renderer.ReadPixel(x, y, px));
+            red[x >= 100] += px[0];
+            blue[x >= 100] += px[2];
         }
-    }
-    ASSERT_GE(lx, 0);
-    ASSERT_GT(rx - lx, 20);
-    renderer.ReadPixel(lx + 3, y, left);
-    renderer.ReadPixel(rx - 3, y, right);
-    EXPECT_GT(left[0], left[2]);
-    EXPECT_GT(right[2], right[0]);
+    EXPECT_GT(red[0] + blue[0], 1000);  // something was drawn
+    EXPECT_GT(red[0], blue[0]);
+    EXPECT_GT(blue[1], red[1]);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST(PlayerControllerTreasure, AnIdleShipOnATreasurePicksItUpEachStep) {
     treasure.AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
     s.registry->SetPath(*s.me, {{{2, 0}}, {{4, 0}}});
     s.me->speed = 2;
-    s.Frames(90);  // sails over it without stopping
+    s.Frames(150);  // sails over it without stopping
     EXPECT_EQ(s.Count("pickup_treasure"), 0);
     EXPECT_EQ(s.me->GetTransform().Position().x, 4);
 

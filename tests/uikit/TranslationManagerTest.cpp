@@ -1,0 +1,205 @@
+// The translation service against the local game server over HTTPS on 127.0.0.1.
+#include "uikit/TranslationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "devserver/DevServer.h"
+#include "engine/MemorySettingsStore.h"
+#include "engine/Scene.h"
+#include "network/WebRequest.h"
+#include "platform/HttpClient.h"
+#include "support/LogCapture.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "uikit/UIFactory.h"
+
+namespace {
+
+class TranslationManagerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new devserver::DevServer();
+        server->Start();
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override {
+        server->ClearReplies();
+        server->ClearRecords();
+        client = std::make_unique<platform::HttpClient>(platform::HttpClientOptions{server->CaFile()});
+        auto& options = network::WebRequest::Options();
+        saved = options;
+        options.apiBase = server->ApiUrl("");
+        options.client = client.get();
+        options.timeoutSeconds = 1.0;
+        TranslationManager::translations.clear();
+        TranslationManager::SetSettings(&settings);
+        UIFactory::translateText = nullptr;
+        scene.settings = &settings;
+    }
+    void TearDown() override {
+        network::WebRequest::Options() = saved;
+        TranslationManager::SetSettings(nullptr);
+        TranslationManager::translations.clear();
+        UIFactory::translateText = nullptr;
+        UIFactory::reportText = nullptr;
+    }
+
+    // The scene as the app builds it: the interface root inactive, the service on its own object.
+    void BuildScene() {
+        uiRoot = &scene.CreateObject("ui");
+        uiRoot->SetActive(false);
+        auto& service = scene.CreateObject("translations").AddComponent<TranslationManager>();
+        service.uiGo = uiRoot;
+    }
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 5.0) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            scene.RunFrame(1.0 / 60.0);
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    static devserver::HttpReply Json(std::string body, int status = 200) {
+        devserver::HttpReply r;
+        r.status = status;
+        r.body = std::move(body);
+        return r;
+    }
+    std::vector<nlohmann::json> TranslationRequests() {
+        std::vector<nlohmann::json> out;
+        for (auto& r : server->Records("request"))
+            if (r.value("path", "") == "/translations") out.push_back(r);
+        return out;
+    }
+
+    static devserver::DevServer* server;
+    std::unique_ptr<platform::HttpClient> client;
+    network::WebRequestOptions saved;
+    engine::MemorySettingsStore settings;
+    engine::Scene scene;
+    engine::SceneObject* uiRoot = nullptr;
+};
+
+devserver::DevServer* TranslationManagerTest::server = nullptr;
+
+TEST_F(TranslationManagerTest, EnglishShowsTheInterfaceAtOnceWithoutARequest) {
+    BuildScene();
+    scene.RunFrame(1.0 / 60.0);
+    EXPECT_TRUE(uiRoot->ActiveSelf()) << "activated in the first frame";
+    EXPECT_EQ(UIFactory::CreateText("REPAIR", 20, ui::FontStyle::Normal, false)->Text(), "REPAIR");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(TranslationRequests().empty());
+}
+
+TEST_F(TranslationManagerTest, StoredLanguageGatesTheInterfaceUntilItsTableArrives) {
+    settings.SetString("language", "fr");
+    // "REPAIR" has the key ce70d45f60 (first and last five digits of its MD5)
+    server->SetReply("/translations", Json(R"({"tag":"ok","message":{"ce70d45f60":"R\u00c9PARER"}})"));
+    BuildScene();
+    scene.RunFrame(1.0 / 60.0);
+    EXPECT_FALSE(uiRoot->ActiveSelf()) << "hidden while the request runs";
+    ASSERT_TRUE(RunUntil([&] { return uiRoot->ActiveSelf(); }));
+
+    auto requests = TranslationRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["method"], "GET");
+    EXPECT_EQ(requests[0]["query"]["lang"], "fr") << requests[0].dump();
+
+    EXPECT_EQ(UIFactory::CreateText("REPAIR", 20, ui::FontStyle::Normal, false)->Text(), "R\u00c9PARER");
+    EXPECT_EQ(UIFactory::CreateText("REPAIR", 20, ui::FontStyle::Normal, true)->Text(), "REPAIR");
+    EXPECT_EQ(UIFactory::CreateText("Missing", 20, ui::FontStyle::Normal, false)->Text(), "Missing");
+    auto button = UIFactory::CreateSmallButton("Other", false);
+    button->SetText("REPAIR");
+    EXPECT_EQ(button->Text(), "R\u00c9PARER");
+
+    // switching back to English takes effect at the next call
+    TranslationManager::SetLanguage("en");
+    EXPECT_EQ(TranslationManager::Translate("REPAIR"), "REPAIR");
+}
+
+TEST_F(TranslationManagerTest, BadRepliesStillShowTheInterfaceInEnglish) {
+    struct Case {
+        const char* name;
+        devserver::HttpReply reply;
+    };
+    const Case cases[] = {
+        {"null message", Json(R"({"tag":"ok","message":null})")},
+        {"error envelope", Json(R"({"tag":"error","message":"Unknown language"})", 400)},
+        {"not json", Json("<html>bad gateway</html>", 502)},
+        {"dropped connection", devserver::HttpReply::Failed()},
+        {"no answer", devserver::HttpReply::Stalled()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene local;
+        local.settings = &settings;
+        settings.SetString("language", "cz");
+        TranslationManager::translations = {{"ce70d45f60", "stale"}};
+        server->SetReply("/translations", c.reply);
+        engine::SceneObject& root = local.CreateObject("ui");
+        root.SetActive(false);
+        auto& service = local.CreateObject("translations").AddComponent<TranslationManager>();
+        service.uiGo = &root;
+        testsupport::LogCapture log;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+        while (!root.ActiveSelf() && std::chrono::steady_clock::now() < deadline) {
+            local.RunFrame(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(root.ActiveSelf()) << "never a blank screen";
+        EXPECT_TRUE(TranslationManager::translations.empty());
+        EXPECT_EQ(TranslationManager::Translate("REPAIR"), "REPAIR");
+    }
+}
+
+TEST_F(TranslationManagerTest, LanguageCodeIsQueryEncoded) {
+    settings.SetString("language", "fr&lang=x y");
+    server->SetReply("/translations", Json(R"({"tag":"ok","message":{}})"));
+    BuildScene();
+    ASSERT_TRUE(RunUntil([&] { return uiRoot->ActiveSelf(); }));
+    auto requests = TranslationRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["query"]["lang"], "fr&lang=x y") << requests[0].dump();
+}
+
+TEST_F(TranslationManagerTest, SetLanguageKeepsOnlyKnownCodes) {
+    struct Case {
+        const char* code;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"pl", "pl"}, Case{"xx", "en"}, Case{"", "en"}, Case{"PL", "en"}, Case{"tr", "tr"}}) {
+        TranslationManager::SetLanguage(c.code);
+        EXPECT_EQ(settings.GetString("language"), c.stored) << c.code;
+    }
+    ASSERT_EQ(TranslationManager::LangCodes.size(), 8u);
+    EXPECT_EQ(TranslationManager::LangCodes.front(), (std::pair<std::string, std::string>{"en", "English (original)"}));
+    EXPECT_EQ(TranslationManager::LangCodes[4].first, "ge");
+    EXPECT_EQ(TranslationManager::LangCodes.back().second, "Turkish");
+}
+
+TEST_F(TranslationManagerTest, LookupIsByTheShortDigestKey) {
+    EXPECT_EQ(TranslationManager::LookupKey("REPAIR"), "ce70d45f60");
+    EXPECT_EQ(TranslationManager::LookupKey("Connect"), "49ab247e1e");
+    settings.SetString("language", "cz");
+    TranslationManager::translations = {{"49ab247e1e", "P\u0159ipojit"}};
+    EXPECT_EQ(TranslationManager::Translate("Connect"), "P\u0159ipojit");
+    EXPECT_EQ(TranslationManager::Translate("connect"), "connect") << "only the exact wording";
+}
+
+TEST_F(TranslationManagerTest, ShippedFixtureTranslatesConnect) {
+    settings.SetString("language", "cz");
+    BuildScene();
+    ASSERT_TRUE(RunUntil([&] { return uiRoot->ActiveSelf(); }));
+    EXPECT_EQ(UIFactory::CreateButton("Connect", 20, false).button->Text(), "P\u0159ipojit");
+}
+
+}  // namespace
