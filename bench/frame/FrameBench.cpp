@@ -15,7 +15,6 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneDrawer.h"
-#include "engine/TextMesh.h"
 #include "network/DataPlayers.h"
 #include "network/MapNetwork.h"
 #include "network/PlayersNetwork.h"
@@ -93,10 +92,7 @@ struct World {
             registry->AddShip(*r.id, r);
         }
         for (int i = 0; i < 70; ++i) Step();  // past the fade-in
-        if (std::getenv("XP_NOTEXT"))
-            for (auto* t : scene.FindObjectsOfType<engine::TextMesh>()) t->SetEnabled(false);
-        if (std::getenv("XP_NODESIGN"))
-            for (auto& [id, h] : network::PlayersNetwork::players) h->designSr->SetEnabled(false);
+
     }
     ~World() { registry->Reset(); }
 

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/Collider2D.h"
@@ -36,6 +37,9 @@ struct Physics2D::World {
         const Collider2D* keyA;
         const Collider2D* keyB;
         bool operator==(const Pair& o) const { return keyA == o.keyA && keyB == o.keyB; }
+        bool operator<(const Pair& o) const {
+            return std::less<>()(keyA, o.keyA) || (keyA == o.keyA && std::less<>()(keyB, o.keyB));
+        }
     };
 
     b2World b2{b2Vec2(0, 0)};
@@ -175,14 +179,17 @@ void Physics2D::DispatchContacts() {
             }
         }
     };
+    // both lists sorted: a pair's state is found by binary search, whatever the number of contacts
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
     std::vector<World::Pair> previous;
     previous.swap(w.touching);
     for (auto& p : now) {
-        bool was = std::find(previous.begin(), previous.end(), p) != previous.end();
+        bool was = std::binary_search(previous.begin(), previous.end(), p);
         send(p, was ? &Component::OnTriggerStay2D : &Component::OnTriggerEnter2D);
     }
     for (auto& p : previous)
-        if (std::find(now.begin(), now.end(), p) == now.end()) send(p, &Component::OnTriggerExit2D);
+        if (!std::binary_search(now.begin(), now.end(), p)) send(p, &Component::OnTriggerExit2D);
     w.touching = std::move(now);
 }
 

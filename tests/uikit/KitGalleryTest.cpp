@@ -43,7 +43,8 @@ std::shared_ptr<ui::Element> Row(float height = -1) {
     return r;
 }
 
-std::shared_ptr<ui::Element> Sized(std::shared_ptr<ui::Element> e, float w, float h) {
+template <class T>
+std::shared_ptr<T> Sized(std::shared_ptr<T> e, float w, float h) {
     e->Style().SetWidth(w);
     e->Style().SetHeight(h);
     e->Style().SetFlexGrow(0);
@@ -75,7 +76,8 @@ struct Gallery {
         auto buttons = Column(300);
         root.Add(buttons);
         auto r1 = Row();
-        normal = Sized(UIFactory::CreateButton("Normal", 18, false).button, 96, 55), r1->Add(normal);
+        normal = Sized(UIFactory::CreateButton("Normal", 18, false).button, 96, 55);
+        r1->Add(normal);
         hovered = UIFactory::CreateButton("Hover", 18, false).button;
         r1->Add(Sized(hovered, 96, 55));
         kittest::Enter(*hovered);
