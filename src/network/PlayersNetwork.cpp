@@ -213,11 +213,6 @@ void PlayersNetwork::RemoveShip(const std::string& id, const PlayerSchema& recor
         }
     }
     engine::SceneObject& object = ship->Object();
-    // a ship removed while it still fades in: the fade-out alone decides its alpha
-    for (auto* running : object.GetComponentsInChildren<scene::SpriteRendererFade>(true)) {
-        running->SetEnabled(false);
-        scene.Destroy(running);
-    }
     auto& fade = object.AddComponent<scene::SpriteRendererFade>();
     engine::Handle<engine::SceneObject> objectHandle(&object);
     fade.Begin(scene::SpriteRendererFade::kFadeOut, ship->designSr.Get(), 1.0f, [objectHandle, &scene] {

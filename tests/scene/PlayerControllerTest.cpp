@@ -21,6 +21,7 @@ struct ControlScene : ShipScene {
     PlayerController* controller;
     std::vector<engine::Vec2> taps;
     engine::Event<engine::Vec2>::Id tapId;
+    bool (*kitOverUI)() = PlayerController::isPointerOverUI;
     ControlScene() {
         PlayerController::isMobilePlatform = false;
         PlayerController::isPointerOverUI = [] { return false; };
@@ -34,7 +35,7 @@ struct ControlScene : ShipScene {
     ~ControlScene() {
         scene::MapGrid::RemoveTapListener(tapId);
         PlayerController::isMobilePlatform = false;
-        PlayerController::isPointerOverUI = nullptr;
+        PlayerController::isPointerOverUI = kitOverUI;
     }
     void ClickAt(engine::Vec2 world) {
         input.InjectPointer(WorldToScreen(world));

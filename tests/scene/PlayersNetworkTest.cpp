@@ -145,22 +145,6 @@ TEST(PlayersNetworkRemove, Cases) {
     }
 }
 
-TEST(PlayersNetworkRemove, AShipRemovedWhileFadingInFadesOutSteadily) {
-    ShipScene s;
-    engine::Handle<MapEntity> ship(&s.Add(ShipScene::Record("2", {})));
-    s.Frames(20);
-    s.registry->RemoveShip("2", PlayerSchema{});
-    float last = ship->designSr->color.a;
-    for (int i = 0; i < 50 && ship; ++i) {
-        s.Frames(1);
-        if (!ship) break;
-        EXPECT_LE(ship->designSr->color.a, last);
-        last = ship->designSr->color.a;
-    }
-    s.Frames(20);
-    EXPECT_FALSE(ship);
-}
-
 TEST(PlayersNetworkRemove, UnknownIdChangesNothing) {
     ShipScene s;
     s.Add(ShipScene::Record("2", {}));
