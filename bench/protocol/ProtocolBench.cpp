@@ -1,6 +1,6 @@
 // Decoding speed of the state stream: one 1 MiB message of ship patches (hp, position, path) and one of ship
 // adds, each beside memcpy of the same bytes in the same run. Counters: decode and memcpy MB/s, their ratio,
-// and heap allocations per decoded numeric field (patches should allocate only for paths).
+// and heap allocations per entry and per decoded numeric field.
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -35,7 +35,8 @@ struct Ship {
 // Ids are at most 8 bytes: the table keys ships by those bytes as one number.
 std::uint64_t Key(std::string_view id) {
     std::uint64_t key = 0;
-    std::memcpy(&key, id.data(), std::min<std::size_t>(id.size(), 8));
+    for (std::size_t i = 0; i < id.size() && i < 8; ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(id[i])} << (8 * i);
     return key;
 }
 
@@ -72,7 +73,7 @@ public:
         Ship& s = ships.Insert(Key(id));
         s.hp = record.hp;
         s.position = record.position;
-        if (record.calculatedGridPath) s.path = std::move(*record.calculatedGridPath);
+        if (record.calculatedGridPath) s.path = *record.calculatedGridPath;
         ++added;
     }
     void Remove(const std::string&, PlayerSchema&) override {}
@@ -85,8 +86,8 @@ public:
         switch (field.sync.index) {
         case 10: current->hp = record.hp; break;
         case 13: current->position = record.position; break;
-        case 17:
-            if (record.calculatedGridPath) current->path = std::move(*record.calculatedGridPath);
+        case 17:  // a copy into the ship's own storage, which keeps its capacity
+            if (record.calculatedGridPath) current->path = *record.calculatedGridPath;
             break;
         default: break;
         }

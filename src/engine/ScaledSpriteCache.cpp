@@ -27,16 +27,9 @@ struct Key {
     }
 };
 
-struct Entry {
-    SDL_Texture* texture = nullptr;
-    SDL_Renderer* owner = nullptr;
-    ~Entry() {
-        if (texture) SDL_DestroyTexture(texture);
-    }
-};
-
-std::map<Key, std::unique_ptr<Entry>>& Entries() {
-    static std::map<Key, std::unique_ptr<Entry>> entries;
+// Each resampled image is a Texture, so the renderer's end frees its SDL texture the same way as every other.
+std::map<Key, std::unique_ptr<Texture>>& Entries() {
+    static std::map<Key, std::unique_ptr<Texture>> entries;
     return entries;
 }
 
@@ -61,15 +54,12 @@ SDL_Texture* ScaledSpriteCache::Get(SDL_Renderer* renderer, const Sprite& sprite
     if (src.w <= 0 || src.h <= 0) return nullptr;
     auto& entries = Entries();
     Key key{sprite.texture, src.x, src.y, src.w, src.h, w, h};
-    if (auto it = entries.find(key); it != entries.end()) {
-        if (it->second->owner == renderer) return it->second->texture;
-        entries.erase(it);
-    }
+    if (auto it = entries.find(key); it != entries.end()) return it->second->GetSdlTexture(renderer);
     if (entries.size() >= kMaxEntries) Clear();  // a zoom sweep leaves many stale sizes: start afresh
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!scaled) return nullptr;
     SDL_Surface* from = sprite.texture->Surface();
-    int ok = from->format->format == SDL_PIXELFORMAT_RGBA32 ? SDL_SoftStretchLinear(from, &src, scaled, nullptr) : -1;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format);
+    if (!scaled) return nullptr;
+    int ok = from->format->BytesPerPixel == 4 ? SDL_SoftStretchLinear(from, &src, scaled, nullptr) : -1;
     if (ok != 0) {
         SDL_BlendMode mode;
         SDL_GetSurfaceBlendMode(from, &mode);
@@ -77,14 +67,13 @@ SDL_Texture* ScaledSpriteCache::Get(SDL_Renderer* renderer, const Sprite& sprite
         ok = SDL_BlitScaled(from, &src, scaled, nullptr);
         SDL_SetSurfaceBlendMode(from, mode);
     }
-    SDL_Texture* tex = ok == 0 ? SDL_CreateTextureFromSurface(renderer, scaled) : nullptr;
-    SDL_FreeSurface(scaled);
-    if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    auto entry = std::make_unique<Entry>();
-    entry->texture = tex;
-    entry->owner = renderer;
-    entries.emplace(std::move(key), std::move(entry));
+    if (ok != 0) {
+        SDL_FreeSurface(scaled);
+        return nullptr;
+    }
+    auto texture = std::make_unique<Texture>(scaled, sprite.name + " (resampled)");
+    SDL_Texture* tex = texture->GetSdlTexture(renderer);
+    entries.emplace(std::move(key), std::move(texture));
     return tex;
 }
 

@@ -77,7 +77,9 @@ engine::Vec2 FrameScope::ReadVector2() {
 SyncPath FrameScope::ReadPath() {
     const std::size_t count = ReadU16();
     auto b = ReadBytes(count * 4);  // checked before anything is allocated
-    SyncPath path(count);
+    SyncPath path = std::move(sparePath);
+    sparePath = SyncPath();
+    path.resize(count);
     std::size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         // blocks of fixed size, which the compiler turns into vector code

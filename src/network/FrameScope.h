@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -115,6 +116,13 @@ public:
 
     [[noreturn]] void Fail(const std::string& reason) const;
 
+    // Takes the storage of a path that is no longer needed, for the next path read (patches reuse one
+    // record, so a run of path patches allocates once); the path becomes absent.
+    void RecyclePath(std::optional<SyncPath>& path) {
+        if (path && path->capacity() > sparePath.capacity()) sparePath = std::move(*path);
+        path.reset();
+    }
+
 private:
     // Narrows the end to the next count bytes while it lives.
     class Bound {
@@ -157,6 +165,7 @@ private:
     std::size_t pos = 0;
     std::size_t end = 0;
     bool trace = false;
+    SyncPath sparePath;
 };
 
 template <class K>
@@ -296,7 +305,7 @@ void FrameScope::ReadPatches(SyncRegistry<R>& registry) {
             const auto& field = FieldAt(table, ReadU8());
             field.read(scratch, *this);
             if (known) registry.ApplyPatch(field, scratch);
-            field.clear(scratch);
+            field.clear(scratch, *this);
         }
     }
 }
@@ -316,6 +325,15 @@ void FrameScope::ReadRemoves(SyncRegistry<R>& registry) {
         }
         registry.Remove(id, record);
     }
+}
+
+template <auto Member, class R>
+void ClearMember(R& record, FrameScope& scope) {
+    auto& member = record.*Member;
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(member)>, std::optional<SyncPath>>)
+        scope.RecyclePath(member);
+    else
+        member = {};
 }
 
 template <auto Member, class R, WireType W>

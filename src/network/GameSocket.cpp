@@ -171,9 +171,14 @@ void GameSocket::RunReceiveLoop(std::shared_ptr<Loop> loop) {
     loop->socket = socket;
     socket->ConnectAsync(Url, [loop](const std::string& error) {
         if (!error.empty()) return loop->Fail(error);
-        loop->queues->Push(Notice::Kind::Open, loop->generation);
+        // The first receive is pending before the main thread can see the open notice, so a Close right after
+        // the open always fails that receive (error, then 1006). Its result cannot overtake the notice: it
+        // completes on this thread, after this handler.
         loop->receiveBuffer.resize(kReceiveBufferBytes);
-        Loop::ReceiveNext(loop);
+        auto queues = loop->queues;
+        auto generation = loop->generation;
+        Loop::ReceiveNext(std::move(loop));
+        queues->Push(Notice::Kind::Open, generation);
     });
 }
 

@@ -37,7 +37,7 @@ struct SchemaField {
     std::string_view valueRecord;  // class name of a record value type
     bool typeMatches = false;      // the member's C++ type can hold the wire type's values
     void (*read)(R& record, FrameScope& scope) = nullptr;  // the field's setter: reads its value into the record
-    void (*clear)(R& record) = nullptr;                                  // back to empty
+    void (*clear)(R& record, FrameScope& scope) = nullptr;  // back to empty (the scope may keep its storage)
 };
 
 // A record's declaration table with its wire-index lookup.
@@ -141,10 +141,9 @@ constexpr void (*ReaderFor(WireType wire))(R&, FrameScope&) {
     return nullptr;
 }
 
+// Sets one member back to empty (defined in FrameScope.h).
 template <auto Member, class R>
-void ClearMember(R& record) {
-    record.*Member = {};
-}
+void ClearMember(R& record, FrameScope& scope);
 
 // One entry of a declaration table: Field<&PlayerSchema::hp>("hp", {10, "uint_32"}). Key and value types
 // come from the member's type.
@@ -179,7 +178,8 @@ constexpr std::string_view SchemaError(const std::array<SchemaField<R>, N>& fiel
     for (const auto& f : fields) {
         if (f.sync.index <= previous || f.sync.index > 255) return "wire indices must ascend within 1..255";
         if (f.wire == WireType::Unknown) return "unknown wire type";
-        if (!f.typeMatches || !f.read) return "member type does not match the wire type";
+        // typeMatches covers a missing reader: comparing function addresses is not constant under UBSan
+        if (!f.typeMatches) return "member type does not match the wire type";
         previous = f.sync.index;
     }
     return {};

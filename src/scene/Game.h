@@ -35,6 +35,8 @@ public:
     void InitCursorPointer();
     void UpdateCursorPointer();
 
+    // The bootstrap wakes first: the frame settings and the input actions are in place for everyone else.
+    int ExecutionOrder() const override { return -1000; }
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -280,6 +280,27 @@ TEST_F(FrameDecoderTest, TextsAndPathsAreCopiesThatOutliveTheMessage) {
     EXPECT_EQ(ships.events[1].record.calculatedGridPath, (network::SyncPath{{1.0f, 2.0f}}));
 }
 
+TEST_F(FrameDecoderTest, EachPatchedFieldSeesARecordWithOnlyThatField) {
+    // the decoder reuses one record and the storage of its paths between fields: nothing may leak across
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch).Id("7").U8(3);
+    e.U8(17).Cords2({{1, 2}, {3, 4}}).U8(10).U32(9).U8(17).Cords2({{5, 6}});
+    e.Id("7").U8(1).U8(17).Cords2({});
+    e.EndPacket();
+    ships.knownIds = {"7"};
+    EXPECT_TRUE(Decode(e.Take()));
+    PlayerSchema first, hp, second, empty;
+    first.calculatedGridPath = network::SyncPath{{1, 2}, {3, 4}};
+    hp.hp = 9;
+    second.calculatedGridPath = network::SyncPath{{5, 6}};
+    empty.calculatedGridPath = network::SyncPath{};
+    ASSERT_EQ(ships.events.size(), 4u);
+    EXPECT_EQ(ships.events[0].record, first);
+    EXPECT_EQ(ships.events[1].record, hp);
+    EXPECT_EQ(ships.events[2].record, second);
+    EXPECT_EQ(ships.events[3].record, empty);
+}
+
 TEST_F(FrameDecoderTest, TraceReadsLogsEveryRead) {
     network::WebSocketConnection session;
     network::WebSocketConnection::traceReads = true;
