@@ -2,20 +2,116 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Physics2D.h"
 #include "engine/SpriteRenderer.h"
+#include "network/ChatNetwork.h"
+#include "network/GameSocket.h"
+#include "network/MapNetwork.h"
+#include "network/PlayersNetwork.h"
+#include "network/ProjectilesNetwork.h"
+#include "network/ServerEndpoints.h"
+#include "network/TreasuresNetwork.h"
+#include "network/WebRequest.h"
+#include "network/WebSocketConnection.h"
+#include "network/WorkerPing.h"
+#include "platform/HttpClient.h"
+#include "scene/CameraControl.h"
+#include "scene/FixedWorldCamera.h"
+#include "scene/Game.h"
+#include "scene/MapPrelabs.h"
+#include "scene/MapSceneBuilder.h"
+#include "scene/ShipPrelabs.h"
+#include "scene/SoundManager.h"
+#include "ui/UIDocument.h"
+#include "ui/text/FontLibrary.h"
+#include "uikit/TranslationManager.h"
+#include "uikit/UIFactory.h"
 
-void GameScene::Build(engine::Engine& engine, const AppOptions&, const Services& services) {
-    auto& scene = engine.scene;
-    scene.settings = services.settings;
+namespace {
 
+// The game server the session talks to: the build's defaults, overridden by the command line.
+void ApplyEndpoints(const AppOptions& options) {
+    auto& endpoints = network::ServerEndpoints::Current();
+    if (!options.serverHost.empty()) endpoints.host = options.serverHost;
+    if (options.wsPort > 0) endpoints.wsPort = options.wsPort;
+    if (options.apiPort > 0) endpoints.apiPort = options.apiPort;
+    if (!options.caFile.empty()) endpoints.caFile = options.caFile;
+    platform::HttpClientOptions http;
+    http.caFile = endpoints.caFile;
+    platform::HttpClient::ConfigureShared(http);
+}
+
+engine::SceneObject& CreateCamera(engine::Scene& scene) {
     auto& cameraObject = scene.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.orthographicSize = 5;
+    camera.backgroundColor = {0.11f, 0.31f, 0.48f, 1};
+    cameraObject.AddComponent<scene::FixedWorldCamera>();
+    return cameraObject;
+}
 
-    // the sea under everything until the map is built from the server's data
-    auto& sea = scene.CreateObject("Sea");
-    auto& seaSprite = sea.AddComponent<engine::SpriteRenderer>();
-    seaSprite.SetSprite(engine.resources.LoadSpriteOrPlaceholder("Textures/water_texture"));
-    seaSprite.sortingLayer = -100;
-    sea.transform.SetLocalScale({6, 6});
+// The pointer's own sprite, which the frame settings show in place of the system cursor.
+engine::SceneObject& CreateCursor(engine::Engine& engine) {
+    auto& cursor = engine.scene.CreateObject("Cursor Pointer");
+    auto& sprite = cursor.AddComponent<engine::SpriteRenderer>();
+    sprite.SetSprite(engine.resources.LoadSprite("Textures/cursor_pointer"));
+    sprite.sortingLayer = 1000;
+    return cursor;
+}
+
+// The interface root: inactive until the translations of the saved language are in.
+engine::SceneObject& CreateInterface(engine::Engine& engine) {
+    ui::UIDocument::SetHost(&engine, engine.scene.clock);
+    ui::FontLibrary::UseResources(&engine.resources);
+    UIFactory::SetResources(&engine.resources);
+    auto& uiRoot = engine.scene.CreateObject("UI");
+    uiRoot.AddComponent<ui::UIDocument>().SetSortingOrder(0);
+    uiRoot.SetActive(false);
+    return uiRoot;
+}
+
+}  // namespace
+
+void GameScene::Build(engine::Engine& engine, const AppOptions& options, const Services& services) {
+    auto& scene = engine.scene;
+    scene.settings = services.settings;
+    scene.time.fixedDeltaTime = 0.016;
+    ApplyEndpoints(options);
+    network::WebRequest::Options().credentials = services.credentials;
+
+    scene::ShipPrelabs::Register(scene);
+    scene::MapPrelabs::Register(scene);
+
+    auto& cameraObject = CreateCamera(scene);
+    auto& gameObject = scene.CreateObject("Game");
+    gameObject.AddComponent<scene::Game>().cursorPointer = &CreateCursor(engine);
+    scene.CreateObject("Physics").AddComponent<engine::Physics2D>();
+    scene.CreateObject("Sound").AddComponent<scene::SoundManager>();
+
+    auto& uiRoot = CreateInterface(engine);
+    auto& translations = scene.CreateObject("Translations").AddComponent<TranslationManager>();
+    translations.uiGo = &uiRoot;
+
+    // The network object: the socket, the session and the per-kind handlers.
+    auto& net = scene.CreateObject("Network");
+    auto& socket = net.AddComponent<network::GameSocket>();
+    auto& players = net.AddComponent<network::PlayersNetwork>();
+    auto& projectiles = net.AddComponent<network::ProjectilesNetwork>();
+    auto& treasures = net.AddComponent<network::TreasuresNetwork>();
+    auto& chat = net.AddComponent<network::ChatNetwork>();
+    auto& ping = net.AddComponent<network::WorkerPing>();
+    auto& session = net.AddComponent<network::WebSocketConnection>();
+    auto& map = scene::MapSceneBuilder::Build(scene, {&net, &cameraObject});
+    players.client = &session;
+    projectiles.playersNetwork = &players;
+    chat.client = &session;
+    session.ws = &socket;
+    session.playersNetwork = &players;
+    session.projectilesNetwork = &projectiles;
+    session.treasuresNetwork = &treasures;
+    session.chatNetwork = &chat;
+    session.workerPing = &ping;
+    session.mapNetwork = &map;
+    session.credentials = services.credentials;
+    session.endpoints = network::ServerEndpoints::Current();
+    cameraObject.AddComponent<scene::CameraControl>().playersNetwork = &players;
 }

@@ -76,6 +76,21 @@ void Engine::PollEvents() {
     }
 }
 
+// Components set the frame settings on the application; the window follows once per frame.
+void Engine::ApplyAppSettings() {
+    if (!renderer.Ready() || renderer.Headless()) return;
+    int vsync = scene.app.vSyncCount > 0 ? 1 : 0;
+    if (vsync != appliedVsync) {
+        renderer.SetVsync(vsync != 0);
+        appliedVsync = vsync;
+    }
+    int cursor = scene.app.cursorVisible ? 1 : 0;
+    if (cursor != appliedCursor) {
+        SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
+        appliedCursor = cursor;
+    }
+}
+
 void Engine::Draw() {
     if (!renderer.Ready()) return;
     drawer.Draw(scene, renderer);
@@ -97,6 +112,7 @@ bool Engine::Step() {
     lastFrame = now;
     PollEvents();
     scene.RunFrame(dt);
+    ApplyAppSettings();
     Draw();
     if (scene.app.quitRequested) {
         FinishQuit();

@@ -50,6 +50,7 @@ public:
 
 private:
     void PollEvents();
+    void ApplyAppSettings();
     void Draw();
     void FinishQuit();
 
@@ -59,6 +60,8 @@ private:
     double lastFrame = -1;
     bool quitDone = false;
     bool screenshotOk = false;
+    int appliedVsync = -1;
+    int appliedCursor = -1;
     std::string screenshotFile;
     bool sdlStarted = false;
 };

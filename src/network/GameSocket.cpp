@@ -1,5 +1,6 @@
 #include "network/GameSocket.h"
 
+#include <algorithm>
 #include <random>
 
 #include <boost/lockfree/queue.hpp>
@@ -113,10 +114,13 @@ struct GameSocket::Loop {
         }
         if (r.endOfMessage) {
             if (r.messageType == platform::WebSocketMessageType::Binary) {
-                queues->IncomingData.push(new Message{generation, {assembling.begin(), assembling.end()}});
+                // hand the buffer over (its size is the message's) and start the next one sized like it
+                std::size_t size = assembling.size();
+                queues->IncomingData.push(new Message{generation, std::move(assembling)});
+                assembling = {};
+                assembling.reserve(std::min(size, kReceiveBufferBytes));
             }
             assembling.clear();
-            if (assembling.capacity() > kReceiveBufferBytes) std::vector<std::uint8_t>().swap(assembling);
         }
         ReceiveNext(self);
     }

@@ -12,7 +12,8 @@ constexpr std::array kFields{
 };
 #undef F
 
-constexpr SchemaTable<MapEnemySchema> kTable = MakeSchemaTable(MapEnemySchema::kSchemaName, kFields);
+static_assert(SchemaError(kFields).empty(), "invalid declaration table");
+const SchemaTable<MapEnemySchema> kTable = MakeSchemaTable(MapEnemySchema::kSchemaName, kFields);
 
 }  // namespace
 

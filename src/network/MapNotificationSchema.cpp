@@ -12,7 +12,8 @@ constexpr std::array kFields{
 };
 #undef F
 
-constexpr SchemaTable<MapNotificationSchema> kTable = MakeSchemaTable(MapNotificationSchema::kSchemaName, kFields);
+static_assert(SchemaError(kFields).empty(), "invalid declaration table");
+const SchemaTable<MapNotificationSchema> kTable = MakeSchemaTable(MapNotificationSchema::kSchemaName, kFields);
 
 }  // namespace
 

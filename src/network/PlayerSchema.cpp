@@ -49,7 +49,8 @@ constexpr std::array kFields{
 };
 #undef F
 
-constexpr SchemaTable<PlayerSchema> kTable = MakeSchemaTable(PlayerSchema::kSchemaName, kFields);
+static_assert(SchemaError(kFields).empty(), "invalid declaration table");
+const SchemaTable<PlayerSchema> kTable = MakeSchemaTable(PlayerSchema::kSchemaName, kFields);
 
 }  // namespace
 

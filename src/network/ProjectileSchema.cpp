@@ -24,7 +24,8 @@ constexpr std::array kFields{
 };
 #undef F
 
-constexpr SchemaTable<ProjectileSchema> kTable = MakeSchemaTable(ProjectileSchema::kSchemaName, kFields);
+static_assert(SchemaError(kFields).empty(), "invalid declaration table");
+const SchemaTable<ProjectileSchema> kTable = MakeSchemaTable(ProjectileSchema::kSchemaName, kFields);
 
 }  // namespace
 

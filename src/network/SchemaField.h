@@ -178,16 +178,17 @@ constexpr std::string_view SchemaError(const std::array<SchemaField<R>, N>& fiel
     for (const auto& f : fields) {
         if (f.sync.index <= previous || f.sync.index > 255) return "wire indices must ascend within 1..255";
         if (f.wire == WireType::Unknown) return "unknown wire type";
-        // typeMatches covers a missing reader: comparing function addresses is not constant under UBSan
         if (!f.typeMatches) return "member type does not match the wire type";
         previous = f.sync.index;
     }
     return {};
 }
 
-// Builds the lookup of a declaration table; a table with a SchemaError does not compile.
+// Builds the lookup of a declaration table. Each schema checks its table with a static_assert on SchemaError
+// and builds the lookup when the program starts: GCC 12 loses the reader addresses of a table that is
+// itself evaluated at compile time.
 template <class R, std::size_t N>
-consteval SchemaTable<R> MakeSchemaTable(std::string_view name, const std::array<SchemaField<R>, N>& fields) {
+constexpr SchemaTable<R> MakeSchemaTable(std::string_view name, const std::array<SchemaField<R>, N>& fields) {
     static_assert(N < 256);
     if (!SchemaError(fields).empty()) throw "invalid declaration table";
     SchemaTable<R> table;

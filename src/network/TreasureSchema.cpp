@@ -14,7 +14,8 @@ constexpr std::array kFields{
 };
 #undef F
 
-constexpr SchemaTable<TreasureSchema> kTable = MakeSchemaTable(TreasureSchema::kSchemaName, kFields);
+static_assert(SchemaError(kFields).empty(), "invalid declaration table");
+const SchemaTable<TreasureSchema> kTable = MakeSchemaTable(TreasureSchema::kSchemaName, kFields);
 
 }  // namespace
 

@@ -78,10 +78,12 @@ void Element::HierarchyInsert(int index, Ptr child) {
         engine::Log::Warning("ui: cannot add an element to itself or to its own descendant");
         return;
     }
+    bool moved = false;
     if (child->parent == this) {
         auto it = std::find(children.begin(), children.end(), child);
         children.erase(it);
     } else if (child->parent) {
+        moved = child->panel && child->panel == panel;
         child->parent->DetachChild(child.get());
     }
     index = std::clamp(index, 0, static_cast<int>(children.size()));
@@ -91,6 +93,12 @@ void Element::HierarchyInsert(int index, Ptr child) {
     child->MarkLayoutDirty();
     MarkLayoutDirty();
     if (child->panel != panel) child->SetPanelRecursive(panel);
+    // A move within the panel reports its geometry after the next layout even when the rectangle is the
+    // same: it was laid out under a new parent (a move between panels reports through the attach).
+    if (moved) {
+        child->layout.reparented = true;
+        panel->QueueGeometryChanged(*child);
+    }
 }
 
 void Element::HierarchyRemove(Element* child) {

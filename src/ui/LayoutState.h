@@ -41,6 +41,7 @@ struct LayoutState {
     Rect reportedRect{};
     bool queued = false;
     bool displayToggled = false;
+    bool reparented = false;  // moved under another parent in the same panel: laid out anew there
     uint64_t raisedFrame = 0;
 
     void ClearCache() { cacheCount = 0; nextSlot = 0; }

@@ -121,8 +121,9 @@ int Panel::RaiseGeometryEvents() {
         }
         ls.queued = false;
         Rect oldRect = ls.reportedRect;
-        bool toggled = ls.displayToggled;
+        bool toggled = ls.displayToggled || ls.reparented;
         ls.displayToggled = false;
+        ls.reparented = false;
         if (oldRect == ls.rect && !toggled) continue;
         ls.reportedRect = ls.rect;
         ls.raisedFrame = frame;

@@ -1,5 +1,7 @@
 #include "uikit/UIFactory.h"
 
+#include "ui/Panel.h"
+
 #include "uikit/SpriteAtlas.h"
 #include "uikit/TextCulture.h"
 
@@ -103,7 +105,8 @@ std::shared_ptr<ui::Element> UIFactory::CreateSpacer(float width) {
 }
 
 bool UIFactory::IsPointerOverUI() {
-    return kitEventSystem && kitEventSystem->IsPointerOverUI(-1);
+    // without a stack of its own the kit asks every panel the scene's documents have open
+    return kitEventSystem ? kitEventSystem->IsPointerOverUI(-1) : ui::Panel::IsPointerOverAnyPanel(-1);
 }
 
 std::string UIFactory::FormatThousands(float x) {

@@ -250,6 +250,40 @@ TEST_F(EventsTest, GeometryCallbackChangesSettleWithoutRepeats) {
     EXPECT_EQ(followerEvents, 1);
 }
 
+TEST_F(EventsTest, GeometryChangedOnceWhenMovedToAnotherParent) {
+    // A second box like outer: inner keeps the same rectangle in its new parent.
+    auto other = std::make_shared<Element>();
+    other->Style().SetSize(100, 100);
+    other->Style().SetPadding(10);
+    panel.Root().Add(other);
+    panel.Update();
+    int events = 0;
+    GeometryChangedEvent last;
+    inner->RegisterCallback<GeometryChangedEvent>([&](GeometryChangedEvent& e) {
+        ++events;
+        last = e;
+    });
+    const Rect before = inner->Layout();
+    other->Add(inner);
+    panel.Update();
+    EXPECT_EQ(events, 1) << "laid out under a new parent";
+    EXPECT_EQ(last.oldRect, before);
+    EXPECT_EQ(last.newRect, before);
+    EXPECT_EQ(inner->WorldBound().y, 110) << "the move itself happened";
+    panel.Update();
+    EXPECT_EQ(events, 1) << "nothing more once it is reported";
+
+    outer->Add(inner);
+    other->Add(inner);
+    inner->Style().SetWidth(40);
+    panel.Update();
+    EXPECT_EQ(events, 2) << "two moves and a resize in one frame: one event";
+    EXPECT_EQ(last.newRect.width, 40);
+    other->Insert(0, inner);
+    panel.Update();
+    EXPECT_EQ(events, 2) << "a reorder under the same parent is no move";
+}
+
 TEST_F(EventsTest, AttachAndDetachEvents) {
     auto e = std::make_shared<Element>();
     int attach = 0, detach = 0;

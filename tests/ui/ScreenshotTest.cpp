@@ -357,3 +357,120 @@ TEST_F(Screenshot, ControlsInUse) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+Uint8 Grey(Color c) { return static_cast<Uint8>(std::lround(c.r * 255)); }
+
+// Translucent content inside a rounded clip is composited once: it lightens what is under the clip.
+TEST_F(Screenshot, TranslucentContentInRoundedClipBlendsOnce) {
+    struct Case {
+        const char* name;
+        Color fill;
+        float clipOpacity;
+        bool nested;
+        int expected;  // grey level over a grey 64 page
+    };
+    const Case cases[] = {
+        {"white at 0.22", {1, 1, 1, 0.22f}, 1, false, 106},
+        {"opaque white", {1, 1, 1, 1}, 1, false, 255},
+        {"opaque white in a half-opaque clip", {1, 1, 1, 1}, 0.5f, false, 160},
+        {"white at 0.5 in two nested clips", {1, 1, 1, 0.5f}, 1, true, 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel panel;
+        panel.SetSize(200, 200);
+        panel.Root().Style().SetBackgroundColor(Color{64 / 255.0f, 64 / 255.0f, 64 / 255.0f, 1});
+        auto clip = Box(120, 120);
+        clip->Style().SetBorderRadius(20);
+        clip->Style().SetOverflow(Overflow::Hidden);
+        clip->Style().SetOpacity(c.clipOpacity);
+        Element* parent = clip.get();
+        if (c.nested) {
+            auto inner = std::make_shared<Element>();
+            inner->Style().SetAbsoluteInset(10);
+            inner->Style().SetBorderRadius(16);
+            inner->Style().SetOverflow(Overflow::Hidden);
+            clip->Add(inner);
+            parent = inner.get();
+        }
+        auto fill = std::make_shared<Element>();
+        fill->Style().SetAbsoluteInset(0);
+        fill->Style().SetBackgroundColor(c.fill);
+        parent->Add(fill);
+        panel.Root().Add(clip);
+        panel.Update();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        panel.Draw(renderer);
+        SDL_RenderFlush(renderer);
+        EXPECT_NEAR(Grey(Pixel(60, 60)), c.expected, 3);
+        EXPECT_EQ(Grey(Pixel(2, 2)), 64) << "the cut corner shows the page";
+    }
+}
+
+// A picture in an atlas: a region with a 1 px edge and a 6 px nine-slice border, neighbours in another colour.
+class AtlasRegion final : public ImageSource {
+public:
+    static constexpr SDL_Rect kRegion{41, 3, 18, 18};  // on a 100 px wide sheet: 53 and 59 are awkward in float
+    static constexpr Uint8 kEdge[3] = {250, 250, 250}, kFill[3] = {40, 160, 160};
+    AtlasRegion() {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 24, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 255, 255));
+        SDL_FillRect(s, &kRegion, SDL_MapRGBA(s->format, kEdge[0], kEdge[1], kEdge[2], 255));
+        SDL_Rect inner{kRegion.x + 1, kRegion.y + 1, kRegion.w - 2, kRegion.h - 2};
+        SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, kFill[0], kFill[1], kFill[2], 255));
+        sheet = std::make_shared<SurfaceImage>(s);
+    }
+    Vec2 Size() const override { return {static_cast<float>(kRegion.w), static_cast<float>(kRegion.h)}; }
+    Edges SliceBorder() const override { return {6, 6, 6, 6}; }
+    SDL_FRect Region() const override {
+        return {static_cast<float>(kRegion.x), static_cast<float>(kRegion.y), static_cast<float>(kRegion.w),
+                static_cast<float>(kRegion.h)};
+    }
+    SDL_Texture* TextureFor(SDL_Renderer* r) const override { return sheet->TextureFor(r); }
+    std::shared_ptr<SurfaceImage> sheet;
+};
+
+// The nine parts of a stretched picture meet without a seam and keep the picture's edge, wherever
+// the element lands between pixels.
+TEST_F(Screenshot, NineSlicePartsMeetWithoutSeams) {
+    struct Case {
+        float x, y, width, height;
+    };
+    const Case cases[] = {{20, 20, 60, 40}, {20.4f, 20.4f, 60.8f, 40.8f}, {20.7f, 20.3f, 61.3f, 41.6f},
+                          {20.5f, 20.5f, 61.5f, 40.5f}, {19.6f, 21.2f, 11.1f, 10.7f}};
+    auto image = std::make_shared<AtlasRegion>();
+    const Color edge{AtlasRegion::kEdge[0] / 255.0f, AtlasRegion::kEdge[1] / 255.0f, AtlasRegion::kEdge[2] / 255.0f, 1};
+    const Color fill{AtlasRegion::kFill[0] / 255.0f, AtlasRegion::kFill[1] / 255.0f, AtlasRegion::kFill[2] / 255.0f, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " " << c.width << "x" << c.height);
+        Panel panel;
+        panel.SetSize(200, 200);
+        auto framed = Box(c.width, c.height);
+        framed->Style().SetPosition(Position::Absolute);
+        framed->Style().SetLeft(c.x);
+        framed->Style().SetTop(c.y);
+        framed->Style().SetBackgroundImage(Background(image));
+        panel.Root().Add(framed);
+        panel.Update();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        panel.Draw(renderer);
+        SDL_RenderFlush(renderer);
+        // The middle row and column, edge to edge: the edge colour at both ends, the fill between.
+        const int x0 = static_cast<int>(std::lround(c.x)), x1 = static_cast<int>(std::lround(c.x + c.width)) - 1;
+        const int y0 = static_cast<int>(std::lround(c.y)), y1 = static_cast<int>(std::lround(c.y + c.height)) - 1;
+        const int midY = (y0 + y1) / 2, midX = (x0 + x1) / 2;
+        for (int x = x0; x <= x1; ++x)
+            EXPECT_TRUE(Near(Pixel(x, midY), x == x0 || x == x1 ? edge : fill, 0.02f)) << "column " << x;
+        for (int y = y0; y <= y1; ++y)
+            EXPECT_TRUE(Near(Pixel(midX, y), y == y0 || y == y1 ? edge : fill, 0.02f)) << "row " << y;
+    }
+    image->sheet->ReleaseRenderer(renderer);
+}
+
+}  // namespace
+}  // namespace ui

@@ -390,7 +390,7 @@ TEST_F(KitGalleryTest, EveryWidgetInItsStates) {
 // The pie is drawn (see the mesh checks of the tile tests) but the toolkit's rounded-clip compositing
 // multiplies semi-transparent content by its alpha twice, so the 0.22 white pie under the overlay's rounded
 // corners comes out slightly darker instead of lighter. Enable once the toolkit composites premultiplied.
-TEST_F(KitGalleryTest, DISABLED_CooldownPieLightensTheCoveredPart) {
+TEST_F(KitGalleryTest, CooldownPieLightensTheCoveredPart) {
     Gallery g(*resources);
     Render(g);
     ui::Rect cd = g.cooldownButton->WorldBound();

@@ -149,8 +149,9 @@ void DrawShape(Canvas& cv, const json& e) {
     }
 }
 
+std::vector<std::pair<int, TTF_Font*>> fonts;
+
 TTF_Font* LabelFont(int size) {
-    static std::vector<std::pair<int, TTF_Font*>> fonts;
     for (auto& [s, f] : fonts)
         if (s == size) return f;
     TTF_Font* f = nullptr;
@@ -329,5 +330,9 @@ int main(int argc, char** argv) {
         }
     }
     std::cout << "assetgen: " << count << " assets in " << out.string() << "\n";
+    for (auto& [s, f] : fonts)
+        if (f) TTF_CloseFont(f);
+    TTF_Quit();
+    SDL_Quit();
     return failures ? 1 : 0;
 }

@@ -107,7 +107,7 @@ bool HasInFlowChildren(const Element& e) {
 void SetChildRect(Element& child, const Rect& r) {
     LayoutState& ls = child.LayoutData();
     ls.rect = r;
-    if (!(r == ls.reportedRect) || ls.displayToggled) {
+    if (!(r == ls.reportedRect) || ls.displayToggled || ls.reparented) {
         if (Panel* p = child.GetPanel()) p->QueueGeometryChanged(child);
     }
 }

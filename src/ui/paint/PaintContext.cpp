@@ -15,6 +15,28 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Colour channels of an ARGB8888 surface divided by its alpha.
+void Unpremultiply(SDL_Surface& s) {
+    for (int y = 0; y < s.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x) {
+            const Uint32 px = row[x];
+            const Uint32 a = px >> 24;
+            if (a == 0 || a == 255) continue;
+            auto channel = [&](int shift) {
+                Uint32 c = (px >> shift) & 0xff;
+                return std::min<Uint32>(255, (c * 255 + a / 2) / a) << shift;
+            };
+            row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+}
+
+SDL_BlendMode PremultipliedBlendMode() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 }  // namespace
 
 PaintContext::PaintContext(SDL_Renderer* r) : renderer(r) {}
@@ -173,8 +195,14 @@ void PaintContext::DrawImage(const ImageSource& image, const Rect& dest, const S
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     if (tw <= 0 || th <= 0) return;
-    SDL_FRect n{uv.x / tw, uv.y / th, uv.w / tw, uv.h / th};
-    DrawTexturedQuad(tex, dest, n, tint);
+    // A renderer that turns a textured quad into a copy truncates uv * size to whole texels, and the float
+    // division can land just below an exact texel (13 / 22 * 22 = 12.999999): edges go a hair inside.
+    constexpr float kNudge = 1.0f / 256;
+    const float u0 = std::min(uv.x + kNudge, static_cast<float>(tw)) / tw;
+    const float v0 = std::min(uv.y + kNudge, static_cast<float>(th)) / th;
+    const float u1 = std::min(uv.x + uv.w + kNudge, static_cast<float>(tw)) / tw;
+    const float v1 = std::min(uv.y + uv.h + kNudge, static_cast<float>(th)) / th;
+    DrawTexturedQuad(tex, dest, {u0, v0, u1 - u0, v1 - v0}, tint);
 }
 
 void PaintContext::DrawTexturedQuad(SDL_Texture* texture, const Rect& d, const SDL_FRect& uv, Color tint) {
@@ -195,8 +223,17 @@ void PaintContext::DrawNineSlice(const ImageSource& image, const Rect& dest, Col
     // Borders shrink together when the destination is smaller than them.
     float fx = b.Horizontal() > dest.width && b.Horizontal() > 0 ? dest.width / b.Horizontal() : 1.0f;
     float fy = b.Vertical() > dest.height && b.Vertical() > 0 ? dest.height / b.Vertical() : 1.0f;
-    const float dx[4] = {dest.x, dest.x + b.left * fx, dest.x + dest.width - b.right * fx, dest.x + dest.width};
-    const float dy[4] = {dest.y, dest.y + b.top * fy, dest.y + dest.height - b.bottom * fy, dest.y + dest.height};
+    float dx[4] = {dest.x, dest.x + b.left * fx, dest.x + dest.width - b.right * fx, dest.x + dest.width};
+    float dy[4] = {dest.y, dest.y + b.top * fy, dest.y + dest.height - b.bottom * fy, dest.y + dest.height};
+    // The nine parts meet on whole target pixels: a renderer that fills each part separately rounds their
+    // fractional edges apart and leaves a seam of background between them. Drawn in target pixels then.
+    const Transform2D saved = transform;
+    const bool snap = transform.b == 0 && transform.c == 0 && transform.a > 0 && transform.d > 0;
+    if (snap) {
+        for (float& x : dx) x = std::round(transform.a * x + transform.tx);
+        for (float& y : dy) y = std::round(transform.d * y + transform.ty);
+        transform = Transform2D{};
+    }
     const float sx[4] = {region.x, region.x + b.left, region.x + region.w - b.right, region.x + region.w};
     const float sy[4] = {region.y, region.y + b.top, region.y + region.h - b.bottom, region.y + region.h};
     for (int j = 0; j < 3; ++j)
@@ -205,6 +242,7 @@ void PaintContext::DrawNineSlice(const ImageSource& image, const Rect& dest, Col
             SDL_FRect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
             if (d.width > 0 && d.height > 0 && s.w > 0 && s.h > 0) DrawImage(image, d, s, tint);
         }
+    transform = saved;
 }
 
 void PaintContext::DrawMesh(const Mesh& mesh, SDL_Texture* texture) {
@@ -265,8 +303,11 @@ bool PaintContext::BeginRoundedClip(const Rect& r, const CornerRadii& radii) {
     SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          static_cast<int>(area.width), static_cast<int>(area.height));
     if (!tex) return false;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    Offscreen o{tex, SDL_GetRenderTarget(renderer), area, transform, clips, r, radii};
+    // Content blended onto transparent black ends up premultiplied by its alpha; blending it again with
+    // straight alpha would darken everything that is not opaque.
+    const bool premultiplied = SDL_SetTextureBlendMode(tex, PremultipliedBlendMode()) == 0;
+    if (!premultiplied) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    Offscreen o{tex, SDL_GetRenderTarget(renderer), area, transform, clips, r, radii, premultiplied};
     offscreens.push_back(o);
     SDL_SetRenderTarget(renderer, tex);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -330,14 +371,37 @@ void PaintContext::EndRoundedClip() {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
     offscreens.pop_back();
+    SDL_Texture* straight = o.premultipliedBlend ? nullptr : StraightAlphaCopy(o);
     SDL_SetRenderTarget(renderer, o.previousTarget);
     transform = o.savedTransform;
     clips = o.savedClips;
     ApplyClip();
     SDL_FRect dst{o.area.x, o.area.y, o.area.width, o.area.height};
-    SDL_RenderCopyF(renderer, o.texture, nullptr, &dst);
+    // Without a copy the picture still shows, only too dark where it is translucent.
+    SDL_RenderCopyF(renderer, straight ? straight : o.texture, nullptr, &dst);
     batchTexture = nullptr;
+    if (straight) SDL_DestroyTexture(straight);
     SDL_DestroyTexture(o.texture);
+}
+
+// For renderers without the premultiplied blend mode (the software one): the current target read back with
+// its colours divided by alpha, so that straight-alpha blending composites it correctly. Null on failure.
+SDL_Texture* PaintContext::StraightAlphaCopy(const Offscreen& o) {
+    const int w = static_cast<int>(o.area.width), h = static_cast<int>(o.area.height);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels) return nullptr;
+    SDL_Texture* copy = nullptr;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0) {
+        Unpremultiply(*pixels);
+        copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (copy && SDL_UpdateTexture(copy, nullptr, pixels->pixels, pixels->pitch) != 0) {
+            SDL_DestroyTexture(copy);
+            copy = nullptr;
+        }
+        if (copy) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(pixels);
+    return copy;
 }
 
 }  // namespace ui

@@ -66,8 +66,10 @@ private:
         std::vector<Rect> savedClips;
         Rect shape;
         CornerRadii radii;
+        bool premultipliedBlend;  // false: the renderer lacks the blend mode, composite by hand
     };
     std::vector<Offscreen> offscreens;
+    SDL_Texture* StraightAlphaCopy(const Offscreen& o);
 };
 
 }  // namespace ui
