@@ -83,7 +83,7 @@ std::vector<std::uint8_t> ScriptedWorld::InitialState() {
     e.BeginPacket(PacketEncoder::kTreasure, PacketEncoder::kAdd);
     e.U8(1).Text("t1");
     e.U8(2).Vector2(3.0f, 3.0f);
-    e.U8(3).Text("chest");
+    e.U8(3).Text("treasure_chest");
     e.EndPacket();
     e.ChatLine("s0", "<b>Welcome to the local server.</b>");
     return e.Take();
