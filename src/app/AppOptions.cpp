@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 
@@ -9,6 +10,15 @@ bool ParseNumber(const std::string& s, long long lo, long long hi, long long& ou
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
     out = v;
+    return true;
+}
+
+// The host goes into the socket and API addresses: a name or a numeric address, nothing that could add a
+// path, a query or credentials to them.
+bool ValidHost(const std::string& host) {
+    if (host.empty() || host.size() > 253) return false;
+    for (unsigned char c : host)
+        if (!(std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '_')) return false;
     return true;
 }
 }  // namespace
@@ -59,6 +69,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.height = static_cast<int>(n);
         } else if (a == "--server") {
             if (!value(o.serverHost)) return std::nullopt;
+            if (!ValidHost(o.serverHost)) {
+                error = "--server: not a host name or address: " + o.serverHost;
+                return std::nullopt;
+            }
         } else if (a == "--ws-port") {
             if (!number(1, 65535, n)) return std::nullopt;
             o.wsPort = static_cast<int>(n);

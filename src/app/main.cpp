@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     }
     if (options->assetsDir.empty()) options->assetsDir = AppOptions::DefaultAssetsDir(argv[0]);
     if (options->configDir.empty()) options->configDir = AppOptions::DefaultConfigDir();
+
+    // without a window there is nobody to hear it either: no sound device
+    if (options->headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     engine::SystemClock clock;
     engine::EngineOptions engineOptions;

@@ -20,10 +20,6 @@ struct ServerEndpoints {
     static ServerEndpoints Defaults();
     static ServerEndpoints& Current();
 
-    // Reads --server HOST, --ws-port N, --api-port N and --ca-file FILE into Current() and gives the shared
-    // HTTP client the CA file. Unknown arguments are left alone; a bad value is logged and ignored.
-    static void ApplyCommandLine(int argc, const char* const* argv);
-
     std::string WebSocketBase() const;  // "wss://host:port"
     std::string ApiBase() const;        // "https://host:port"
 };

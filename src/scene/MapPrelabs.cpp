@@ -13,29 +13,16 @@
 #include "scene/MapDamageText.h"
 #include "scene/MapProjectile.h"
 #include "scene/ParticleSheetPlayer.h"
+#include "scene/PrelabBuilder.h"
 #include "scene/ProjectileWaterHit.h"
 #include "scene/ShipFieryExplosion.h"
 
 namespace scene {
 
 namespace {
-using Build = std::function<void(engine::Scene&, engine::SceneObject&)>;
-
-void Add(engine::Scene& scene, const std::string& path, Build build) {
-    engine::Scene* s = &scene;
-    scene.templates.Register(path, [s, build](engine::SceneObject& root) {
-        root.SetActive(false);
-        build(*s, root);
-        root.SetActive(true);
-    });
-}
-
-engine::SpriteRenderer& Sprite(engine::Scene& scene, engine::SceneObject& o, const std::string& path, int order) {
-    auto& sr = o.AddComponent<engine::SpriteRenderer>();
-    if (scene.resources && !path.empty()) sr.SetSprite(scene.resources->LoadSpriteOrPlaceholder(path));
-    sr.sortingOrder = order;
-    return sr;
-}
+using Build = PrelabBuilder::Build;
+constexpr auto Add = &PrelabBuilder::Add;
+constexpr auto Sprite = &PrelabBuilder::Sprite;
 
 // A frame sheet played on the object's own renderer.
 void Sheet(engine::SceneObject& o, const std::string& path, int fps, bool loop) {

@@ -14,32 +14,16 @@
 #include "scene/MapEntity.h"
 #include "scene/MapEntityTargetRing.h"
 #include "scene/ParticleSheetPlayer.h"
+#include "scene/PrelabBuilder.h"
 
 namespace scene {
 
 namespace {
-using Build = std::function<void(engine::Scene&, engine::SceneObject&)>;
-
-void Add(engine::Scene& scene, const std::string& path, Build build) {
-    engine::Scene* s = &scene;
-    scene.templates.Register(path, [s, build](engine::SceneObject& root) {
-        root.SetActive(false);
-        build(*s, root);
-        root.SetActive(true);
-    });
-}
-
-engine::SpriteRenderer& Sprite(engine::Scene& scene, engine::SceneObject& o, const std::string& path, int order) {
-    auto& sr = o.AddComponent<engine::SpriteRenderer>();
-    if (scene.resources && !path.empty()) sr.SetSprite(scene.resources->LoadSpriteOrPlaceholder(path));
-    sr.sortingOrder = order;
-    return sr;
-}
-
+using Build = PrelabBuilder::Build;
+constexpr auto Add = &PrelabBuilder::Add;
+constexpr auto Sprite = &PrelabBuilder::Sprite;
 engine::SceneObject& Child(engine::Scene& scene, engine::SceneObject& parent, const char* name, engine::Vec2 at = {}) {
-    auto& o = scene.CreateObject(name, &parent);
-    o.transform.SetLocalPosition(at);
-    return o;
+    return PrelabBuilder::Child(scene, parent, name, at);
 }
 
 void BuildShip(engine::Scene& s, engine::SceneObject& root) {

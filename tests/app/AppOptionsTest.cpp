@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    std::string errorFragment;
+};
+
+TEST(AppOptionsTest, ParsesFlagsAndRejectsBadValues) {
+    const Case cases[] = {
+        {{"--headless", "--frames", "30", "--screenshot", "a.png"}, true, ""},
+        {{"--server", "127.0.0.1", "--ws-port", "17777", "--api-port", "17776", "--ca-file", "ca.pem"}, true, ""},
+        {{"--server", "::1"}, true, ""},
+        {{"--frames"}, false, "needs a value"},
+        {{"--frames", "0"}, false, "not a number"},
+        {{"--frames", "12x"}, false, "not a number"},
+        {{"--ws-port", "70000"}, false, "not a number"},
+        {{"--server", "evil.example/path?auth=x"}, false, "not a host"},
+        {{"--server", "user@host"}, false, "not a host"},
+        {{"--bogus"}, false, "unknown option"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::string error;
+        auto o = AppOptions::Parse(c.args, error);
+        EXPECT_EQ(o.has_value(), c.ok);
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.errorFragment), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(AppOptionsTest, KeepsTheValuesGiven) {
+    std::string error;
+    auto o = AppOptions::Parse({"--headless", "--frames", "30", "--server", "127.0.0.1", "--ws-port", "17777",
+                                "--config-dir", "/tmp/x"},
+                               error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 30);
+    EXPECT_EQ(o->serverHost, "127.0.0.1");
+    EXPECT_EQ(o->wsPort, 17777);
+    EXPECT_EQ(o->apiPort, 0);  // the build's default stays
+    EXPECT_EQ(o->configDir, "/tmp/x");
+}
+
+}  // namespace
