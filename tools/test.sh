@@ -18,6 +18,6 @@ if [ "${CI:-}" = "true" ] || [ "${1:-}" = "--all" ]; then
   "$root/tools/build.sh" "$root/build-asan" -DTDR_SANITIZE=ON -DTDR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 600
   if [ -x "$root/fuzz/run.sh" ]; then
-    "$root/fuzz/run.sh" 60
+    env -u ASAN_OPTIONS -u LSAN_OPTIONS "$root/fuzz/run.sh" 60
   fi
 fi

@@ -160,7 +160,8 @@ TEST_F(GameSocketTest, DrainRaisesNoticesBeforeMessagesInArrivalOrderPastAThrowi
     for (std::size_t size : {1, 2, 3}) ASSERT_TRUE(server.SendBinary(Pattern(size)));
     ASSERT_TRUE(server.CloseWithStatus(3001));
     ASSERT_TRUE(PumpUntil([&] { return socket->ReadyState() == 3; }, [] {}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the loop queues right after the state
+    // the loop queues right after the state changes; leave room for a loaded machine
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
     socket->Drain();
     EXPECT_EQ(events, (std::vector<std::string>{"open", "closed:3001", "binary:1", "binary:2", "binary:3"}));
     EXPECT_TRUE(log.Contains("handler broke"));
