@@ -4,23 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "SocketTestSupport.h"
-#include "devserver/DevServer.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "hud/UICriticalAlert.h"
-#include "network/ChatNetwork.h"
+#include "SessionTestSupport.h"
 #include "network/ChatView.h"
 #include "network/DataMaps.h"
 #include "network/DataPlayers.h"
-#include "network/GameSocket.h"
-#include "network/MapNetwork.h"
-#include "network/PlayersNetwork.h"
-#include "network/ProjectilesNetwork.h"
-#include "network/TreasuresNetwork.h"
-#include "network/WebSocketConnection.h"
-#include "platform/HttpClient.h"
-#include "platform/MemoryCredentialStore.h"
 #include "scene/CameraControl.h"
 #include "support/LogCapture.h"
 
@@ -43,41 +30,12 @@ public:
 };
 
 // The network object as the scene holds it, against the local server.
-class Session {
+class Session : public sessiontest::NetworkObject {
 public:
-    explicit Session(devserver::DevServer& server, std::string token = "") : server(server) {
-        platform::HttpClientOptions options;
-        options.caFile = server.CaFile();
-        http = std::make_unique<platform::HttpClient>(options);
-        credentials.SetString("token", token);
-
-        login = &scene.CreateObject("Login");
-        login->SetActive(false);
-        alert = &scene.CreateObject("Alert").AddComponent<hud::UICriticalAlert>();
-        network = &scene.CreateObject("Network");
-        ws = &network->AddComponent<network::GameSocket>();
-        map = &network->AddComponent<network::MapNetwork>();
-        players = &network->AddComponent<network::PlayersNetwork>();
-        projectiles = &network->AddComponent<network::ProjectilesNetwork>();
-        treasures = &network->AddComponent<network::TreasuresNetwork>();
-        chatNetwork = &network->AddComponent<network::ChatNetwork>();
-        chatNetwork->chat = &chat;
-        connection = &network->AddComponent<WebSocketConnection>();
-        connection->ws = ws;
-        connection->mapNetwork = map;
-        connection->playersNetwork = players;
-        connection->projectilesNetwork = projectiles;
-        connection->treasuresNetwork = treasures;
-        connection->chatNetwork = chatNetwork;
-        connection->loginObj = login;
-        connection->uiCriticalAlert = alert;
-        connection->http = http.get();
-        connection->credentials = &credentials;
-        connection->endpoints.host = server.Host();
-        connection->endpoints.wsPort = server.WsPort();
-        connection->endpoints.apiPort = server.ApiPort();
-        connection->endpoints.caFile = server.CaFile();
+    explicit Session(devserver::DevServer& server, std::string token = "") : server(server), access(server, token) {
+        static_cast<NetworkObject&>(*this) = sessiontest::BuildNetworkObject(scene, access, {&chat, {}});
         connection->endpoints.website = "https://example.test";
+        network->SetActive(true);
         profileListener = WebSocketConnection::AddProfileLoadedListener([this] { ++profileLoads; });
         ws->OnOpen.Add([this] { ++opens; });
         ws->OnClosed.Add([this](int code) { closes.push_back(code); });
@@ -86,7 +44,7 @@ public:
 
     // Frames of about a millisecond while the loopback I/O runs: too short for the 3-s rule to fire.
     bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        return sockettest::PumpUntil(done, [this] { scene.RunFrame(0.001); }, seconds);
+        return sessiontest::RunFramesUntil(scene, done, {0.001, seconds});
     }
     // Scene time without waiting for I/O.
     void RunSceneSeconds(double seconds) {
@@ -98,19 +56,8 @@ public:
 
     devserver::DevServer& server;
     engine::Scene scene;
-    std::unique_ptr<platform::HttpClient> http;
-    platform::MemoryCredentialStore credentials;
+    sessiontest::ServerAccess access;
     FakeChat chat;
-    engine::SceneObject* login = nullptr;
-    engine::SceneObject* network = nullptr;
-    hud::UICriticalAlert* alert = nullptr;
-    network::GameSocket* ws = nullptr;
-    network::MapNetwork* map = nullptr;
-    network::PlayersNetwork* players = nullptr;
-    network::ProjectilesNetwork* projectiles = nullptr;
-    network::TreasuresNetwork* treasures = nullptr;
-    network::ChatNetwork* chatNetwork = nullptr;
-    WebSocketConnection* connection = nullptr;
     int profileLoads = 0;
     int opens = 0;
     std::vector<int> closes;

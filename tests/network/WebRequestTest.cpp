@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
-#include "devserver/DevServer.h"
-#include "engine/Scene.h"
+#include "WebRequestTestSupport.h"
 #include "network/DataCashStoreItems.h"
-#include "network/WebRequest.h"
-#include "platform/HttpClient.h"
 #include "platform/MemoryCredentialStore.h"
 #include "support/LogCapture.h"
 
@@ -41,41 +36,20 @@ struct Outcome {
     int Calls() const { return successes + errors; }
 };
 
-class WebRequestTest : public ::testing::Test {
+class WebRequestTest : public webtest::LocalApiTest {
 protected:
-    static void SetUpTestSuite() {
-        server = new devserver::DevServer();
-        server->Start();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        server->ClearReplies();
-        server->ClearRecords();
-        client = std::make_unique<platform::HttpClient>(platform::HttpClientOptions{server->CaFile()});
+        LocalApiTest::SetUp();
         auto& options = WebRequest::Options();
-        saved = options;
-        options.apiBase = server->ApiUrl("");
-        options.client = client.get();
         options.credentials = &credentials;
         options.timeoutSeconds = 5.0;
         caller = &scene.CreateObject("window").AddComponent<Caller>();
         scene.RunFrame(1.0 / 60.0);
     }
-    void TearDown() override { WebRequest::Options() = saved; }
 
     // Runs frames until the condition holds or a few real seconds pass.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 5.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            scene.RunFrame(1.0 / 60.0);
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return RunFramesUntil(scene, condition, seconds);
     }
     // Starts a GET of text and runs until it ends (the routine finishes).
     void GetText(const std::string& path, Outcome& outcome, bool withError = true) {
@@ -84,15 +58,10 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !scene.routines.IsRunning(id); }));
     }
 
-    static devserver::DevServer* server;
-    std::unique_ptr<platform::HttpClient> client;
     platform::MemoryCredentialStore credentials;
-    WebRequestOptions saved;
     engine::Scene scene;
     Caller* caller = nullptr;
 };
-
-devserver::DevServer* WebRequestTest::server = nullptr;
 
 TEST_F(WebRequestTest, TokenHeaderOnlyWithAToken) {
     struct Case {

@@ -4,10 +4,8 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "devserver/DevServer.h"
 #include "devserver/PacketEncoder.h"
@@ -15,11 +13,7 @@
 #include "engine/Physics2D.h"
 #include "engine/Renderer.h"
 #include "engine/SceneDrawer.h"
-#include "network/GameSocket.h"
-#include "network/PlayersNetwork.h"
-#include "network/WebSocketConnection.h"
-#include "platform/HttpClient.h"
-#include "platform/MemoryCredentialStore.h"
+#include "network/SessionTestSupport.h"
 #include "scene/CameraControl.h"
 #include "scene/FixedWorldCamera.h"
 #include "scene/MapEntity.h"
@@ -89,10 +83,7 @@ protected:
         scene::CameraControl::followPositionEnabled = true;
         scene::FixedWorldCamera::targetWorldUnits = 15;
         ASSERT_TRUE(renderer.Init({1280, 720, true}));
-        platform::HttpClientOptions options;
-        options.caFile = server.CaFile();
-        http = std::make_unique<platform::HttpClient>(options);
-        credentials.SetString("token", "");
+        access = std::make_unique<sessiontest::ServerAccess>(server, "");
 
         scene.resources = &resources;
         scene.time.fixedDeltaTime = 0.016;
@@ -112,12 +103,7 @@ protected:
         players->client = session;
         session->ws = socket;
         session->playersNetwork = players;
-        session->http = http.get();
-        session->credentials = &credentials;
-        session->endpoints.host = server.Host();
-        session->endpoints.wsPort = server.WsPort();
-        session->endpoints.apiPort = server.ApiPort();
-        session->endpoints.caFile = server.CaFile();
+        access->Connect(*session);
         cam.AddComponent<scene::CameraControl>().playersNetwork = players;
         socket->OnOpen.Add([this] { ++opens; });
     }
@@ -129,13 +115,7 @@ protected:
 
     // Frames at the client's pace while the loopback I/O runs.
     bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            scene.RunFrame(0.016);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return sessiontest::RunFramesUntil(scene, done, {0.016, seconds});
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) scene.RunFrame(0.016);
@@ -163,8 +143,7 @@ protected:
     engine::Scene scene;
     engine::Renderer renderer;
     engine::SceneDrawer drawer;
-    std::unique_ptr<platform::HttpClient> http;
-    platform::MemoryCredentialStore credentials;
+    std::unique_ptr<sessiontest::ServerAccess> access;
     engine::Camera* camera = nullptr;
     network::GameSocket* socket = nullptr;
     network::PlayersNetwork* players = nullptr;

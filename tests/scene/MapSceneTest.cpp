@@ -3,10 +3,8 @@
 // screenshots are written under the build folder ("screenshots/map_*.png") for a person to look at.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,14 +16,8 @@
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
 #include "engine/SceneDrawer.h"
-#include "hud/UICriticalAlert.h"
-#include "network/ChatNetwork.h"
 #include "network/ChatView.h"
-#include "network/GameSocket.h"
-#include "network/ProjectilesNetwork.h"
-#include "network/WebSocketConnection.h"
-#include "platform/HttpClient.h"
-#include "platform/MemoryCredentialStore.h"
+#include "network/SessionTestSupport.h"
 #include "scene/MapDamageText.h"
 #include "scene/MapProjectile.h"
 #include "scene/MapSceneBuilder.h"
@@ -115,15 +107,12 @@ void WriteShot(PacketEncoder& e, const std::string& id, const std::string& owner
     e.U8(13).Bool(finished);
 }
 
-class MapSceneTest : public ::testing::Test {
+class MapSceneTest : public ::testing::Test, protected sessiontest::NetworkObject {
 protected:
     void SetUp() override {
         server.SetReply("/me", {200, MeWithStormyMap()});
         server.Start();
-        platform::HttpClientOptions options;
-        options.caFile = server.CaFile();
-        http = std::make_unique<platform::HttpClient>(options);
-        credentials.SetString("token", "t0k3n");
+        access = std::make_unique<sessiontest::ServerAccess>(server, "t0k3n");
 
         engine::Scene& scene = world.scene;
         scene::ShipPrelabs::Register(scene);
@@ -134,33 +123,10 @@ protected:
         audio.AddComponent<scene::SoundManager>();
         world.Frames(1);  // the sound service opens the (dummy) device and routes the effects
 
-        login = &scene.CreateObject("Login");
-        login->SetActive(false);
-        alert = &scene.CreateObject("Alert").AddComponent<hud::UICriticalAlert>();
-        network = &scene.CreateObject("Network");
-        network->SetActive(false);
-        ws = &network->AddComponent<network::GameSocket>();
-        map = &scene::MapSceneBuilder::Build(scene, {network, &camObject});
-        players = &network->AddComponent<network::PlayersNetwork>();
-        projectiles = &network->AddComponent<network::ProjectilesNetwork>();
-        treasures = &network->AddComponent<network::TreasuresNetwork>();
-        chatNetwork = &network->AddComponent<network::ChatNetwork>();
-        chatNetwork->chat = &chat;
-        connection = &network->AddComponent<network::WebSocketConnection>();
-        connection->ws = ws;
-        connection->mapNetwork = map;
-        connection->playersNetwork = players;
-        connection->projectilesNetwork = projectiles;
-        connection->treasuresNetwork = treasures;
-        connection->chatNetwork = chatNetwork;
-        connection->loginObj = login;
-        connection->uiCriticalAlert = alert;
-        connection->http = http.get();
-        connection->credentials = &credentials;
-        connection->endpoints.host = server.Host();
-        connection->endpoints.wsPort = server.WsPort();
-        connection->endpoints.apiPort = server.ApiPort();
-        connection->endpoints.caFile = server.CaFile();
+        auto addMap = [&](engine::SceneObject& object) -> network::MapNetwork& {
+            return scene::MapSceneBuilder::Build(scene, {&object, &camObject});
+        };
+        static_cast<NetworkObject&>(*this) = sessiontest::BuildNetworkObject(scene, *access, {&chat, addMap});
         players->client = connection;
         network->SetActive(true);
 
@@ -178,13 +144,7 @@ protected:
     static std::string ShotDir() { return std::string(TDR_BINARY_DIR) + "/screenshots"; }
 
     bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.scene.RunFrame(0.001);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return sessiontest::RunFramesUntil(world.scene, done, {0.001, seconds});
     }
     // Game time at 60 frames a second, the camera on the local ship.
     void Play(double seconds) {
@@ -210,20 +170,9 @@ protected:
 
     devserver::DevServer server;
     maptest::MapTestScene world;
-    std::unique_ptr<platform::HttpClient> http;
-    platform::MemoryCredentialStore credentials;
+    std::unique_ptr<sessiontest::ServerAccess> access;
     QuietChat chat;
     engine::Camera* camera = nullptr;
-    engine::SceneObject* login = nullptr;
-    engine::SceneObject* network = nullptr;
-    hud::UICriticalAlert* alert = nullptr;
-    network::GameSocket* ws = nullptr;
-    network::MapNetwork* map = nullptr;
-    network::PlayersNetwork* players = nullptr;
-    network::ProjectilesNetwork* projectiles = nullptr;
-    network::TreasuresNetwork* treasures = nullptr;
-    network::ChatNetwork* chatNetwork = nullptr;
-    network::WebSocketConnection* connection = nullptr;
     engine::Renderer renderer;
     engine::SceneDrawer drawer;
 };

@@ -7,11 +7,8 @@
 #include <functional>
 #include <thread>
 
-#include "devserver/DevServer.h"
 #include "engine/MemorySettingsStore.h"
-#include "engine/Scene.h"
-#include "network/WebRequest.h"
-#include "platform/HttpClient.h"
+#include "network/WebRequestTestSupport.h"
 #include "support/LogCapture.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -19,33 +16,18 @@
 
 namespace {
 
-class TranslationManagerTest : public ::testing::Test {
+class TranslationManagerTest : public webtest::LocalApiTest {
 protected:
-    static void SetUpTestSuite() {
-        server = new devserver::DevServer();
-        server->Start();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        server->ClearReplies();
-        server->ClearRecords();
-        client = std::make_unique<platform::HttpClient>(platform::HttpClientOptions{server->CaFile()});
-        auto& options = network::WebRequest::Options();
-        saved = options;
-        options.apiBase = server->ApiUrl("");
-        options.client = client.get();
-        options.timeoutSeconds = 1.0;
+        LocalApiTest::SetUp();
+        network::WebRequest::Options().timeoutSeconds = 1.0;
         TranslationManager::translations.clear();
         TranslationManager::SetSettings(&settings);
         UIFactory::translateText = nullptr;
         scene.settings = &settings;
     }
     void TearDown() override {
-        network::WebRequest::Options() = saved;
+        LocalApiTest::TearDown();
         TranslationManager::SetSettings(nullptr);
         TranslationManager::translations.clear();
         UIFactory::translateText = nullptr;
@@ -60,13 +42,7 @@ protected:
         service.uiGo = uiRoot;
     }
     bool RunUntil(const std::function<bool()>& condition, double seconds = 5.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            scene.RunFrame(1.0 / 60.0);
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return RunFramesUntil(scene, condition, seconds);
     }
     static devserver::HttpReply Json(std::string body, int status = 200) {
         devserver::HttpReply r;
@@ -81,15 +57,10 @@ protected:
         return out;
     }
 
-    static devserver::DevServer* server;
-    std::unique_ptr<platform::HttpClient> client;
-    network::WebRequestOptions saved;
     engine::MemorySettingsStore settings;
     engine::Scene scene;
     engine::SceneObject* uiRoot = nullptr;
 };
-
-devserver::DevServer* TranslationManagerTest::server = nullptr;
 
 TEST_F(TranslationManagerTest, EnglishShowsTheInterfaceAtOnceWithoutARequest) {
     BuildScene();
