@@ -100,7 +100,7 @@ public:
         else static_assert(W == WireType::Text, "dictionaries need their key and value types");
     }
 
-    // Reads one value of the spec's wire type and hands it to set: std::string for "text" (and the text
+    // Reads one value of the schema's wire type and hands it to set: std::string for "text" (and the text
     // "UNKNOWN" for an unknown type, which reads nothing), the fixed-width integer of its width, float, bool,
     // engine::Vec2, SyncPath, or SchemaDictionary<K, V>.
     template <class Setter>

@@ -9,6 +9,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/PacketEncoder.h"
+#include "devserver/ShipAdd.h"
 #include "engine/Camera.h"
 #include "engine/Physics2D.h"
 #include "engine/Renderer.h"
@@ -34,43 +35,23 @@ struct ShipSpec {
 };
 
 void WriteShip(PacketEncoder& e, const ShipSpec& s) {
-    auto field = [&](std::uint8_t index) -> PacketEncoder& { return e.U8(index); };
-    field(1).Text(s.type);
-    field(2).Text(s.id);
-    field(3).Text(s.name);
-    field(4).Text(std::string(s.id) == "1" ? "TDR" : "");
-    field(5).Text(s.skin);
-    field(6).Text("v_damage_fire");
-    field(7).Text("ShipFieryExplosion");
-    field(8).U8(4);
-    field(9).U8(1);
-    field(10).U32(s.hp);
-    field(11).U32(s.maxHp);
-    field(12).Float(2.0f);
-    field(13).Vector2(s.x, s.y);
-    field(14).Vector2(1.0f, 1.0f);
-    field(15).Bool(false);
-    field(16).U8(0);
-    field(17).Cords2({});
-    field(18).U64(0);
-    field(19).Text("");
-    field(20).Text("cannonball_1");
-    field(21).Text("harpoon_1");
-    field(22).U64(1500);
-    field(23).U32(20);
-    field(24).U32(100);
-    field(25).U32(10);
-    field(26).U64(0);
-    field(27).U16(0);
-    field(28).U8(0);
-    field(29).Bool(false);
-    field(30).Bool(false);
-    for (std::uint8_t index = 31; index <= 36; ++index) {
-        field(index);
-        e.BeginScope().EndScope();
-    }
-    field(37).U8(0);
-    field(38).U32(0);
+    devserver::ShipAdd add;
+    add.id = s.id;
+    add.entityType = s.type;
+    add.username = s.name;
+    add.guildTag = std::string(s.id) == "1" ? "TDR" : "";
+    add.skinName = s.skin;
+    add.damagedEffectName = "v_damage_fire";
+    add.destroyedEffectName = "ShipFieryExplosion";
+    add.level = 4;
+    add.hp = s.hp;
+    add.maxHp = s.maxHp;
+    add.speed = 2.0f;
+    add.x = s.x;
+    add.y = s.y;
+    add.directionX = add.directionY = 1.0f;
+    add.levelXp = 10;
+    devserver::WriteShipAdd(e, add);
 }
 
 class LiveMap : public ::testing::Test {

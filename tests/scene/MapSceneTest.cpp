@@ -12,6 +12,7 @@
 #include "MapTestScene.h"
 #include "devserver/DevServer.h"
 #include "devserver/PacketEncoder.h"
+#include "devserver/ShipAdd.h"
 #include "engine/AudioMixer.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
@@ -53,41 +54,23 @@ std::string MeWithStormyMap() {
 }
 
 void WriteShip(PacketEncoder& e, const std::string& id, const std::string& name, const std::string& skin, float x, float y) {
-    auto text = [&](int index, std::string_view v) { e.U8(static_cast<std::uint8_t>(index)).Text(v); };
-    auto empty = [&](int index) { e.U8(static_cast<std::uint8_t>(index)).BeginScope().EndScope(); };
-    text(1, "player");
-    text(2, id);
-    text(3, name);
-    text(4, "");
-    text(5, skin);
-    text(6, "v_damage_fire");
-    text(7, "ShipFieryExplosion");
-    e.U8(8).U8(5);
-    e.U8(9).U8(1);
-    e.U8(10).U32(800);
-    e.U8(11).U32(1000);
-    e.U8(12).Float(0);
-    e.U8(13).Vector2(x, y);
-    e.U8(14).Vector2(x < 0 ? 1.0f : -1.0f, 0.0f);
-    e.U8(15).Bool(false);
-    e.U8(16).U8(0);
-    e.U8(17).Cords2({});
-    e.U8(18).U64(0);
-    text(19, "");
-    text(20, "cannonball_1");
-    text(21, "harpoon_1");
-    e.U8(22).U64(1500);
-    e.U8(23).U32(20);
-    e.U8(24).U32(100);
-    e.U8(25).U32(10);
-    e.U8(26).U64(0);
-    e.U8(27).U16(0);
-    e.U8(28).U8(0);
-    e.U8(29).Bool(false);
-    e.U8(30).Bool(true);
-    for (int i = 31; i <= 36; ++i) empty(i);
-    e.U8(37).U8(0);
-    e.U8(38).U32(0);
+    devserver::ShipAdd add;
+    add.id = id;
+    add.username = name;
+    add.skinName = skin;
+    add.damagedEffectName = "v_damage_fire";
+    add.destroyedEffectName = "ShipFieryExplosion";
+    add.level = 5;
+    add.hp = 800;
+    add.maxHp = 1000;
+    add.speed = 0;
+    add.x = x;
+    add.y = y;
+    add.directionX = x < 0 ? 1.0f : -1.0f;
+    add.directionY = 0;
+    add.levelXp = 10;
+    add.isAttacking = true;
+    devserver::WriteShipAdd(e, add);
 }
 
 void WriteShot(PacketEncoder& e, const std::string& id, const std::string& owner, const std::string& target,

@@ -1,5 +1,7 @@
 #include "devserver/ScriptedWorld.h"
 
+#include "devserver/ShipAdd.h"
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -30,45 +32,18 @@ const Ship kShips[] = {
     {"103", "npc", "Fisher", "sloop", 2, 500, 2.0f, -7.0f, 2.5f},
 };
 
-// One add record: every field in index order, each after the byte the reader skips.
-void WriteShip(PacketEncoder& e, const Ship& s) {
-    auto field = [&](std::uint8_t index) -> PacketEncoder& { return e.U8(index); };
-    field(1).Text(s.entityType);
-    field(2).Text(s.id);
-    field(3).Text(s.username);
-    field(4).Text("");
-    field(5).Text(s.skinName);
-    field(6).Text("");
-    field(7).Text("");
-    field(8).U8(s.level);
-    field(9).U8(1);
-    field(10).U32(s.hp);
-    field(11).U32(s.hp);
-    field(12).Float(s.radius > 0 ? 1.0f : 0.0f);
-    field(13).Vector2(s.x, s.y);
-    field(14).Vector2(0.0f, 1.0f);
-    field(15).Bool(false);
-    field(16).U8(0);
-    field(17).Cords2({});
-    field(18).U64(0);
-    field(19).Text("");
-    field(20).Text("cannonball_1");
-    field(21).Text("harpoon_1");
-    field(22).U64(1500);
-    field(23).U32(20);
-    field(24).U32(100);
-    field(25).U32(0);
-    field(26).U64(0);
-    field(27).U16(0);
-    field(28).U8(0);
-    field(29).Bool(false);
-    field(30).Bool(false);
-    for (std::uint8_t index = 31; index <= 36; ++index) {
-        field(index);
-        e.BeginScope().EndScope();
-    }
-    field(37).U8(0);
-    field(38).U32(0);
+devserver::ShipAdd ToAdd(const Ship& s) {
+    devserver::ShipAdd add;
+    add.id = s.id;
+    add.entityType = s.entityType;
+    add.username = s.username;
+    add.skinName = s.skinName;
+    add.level = s.level;
+    add.hp = add.maxHp = s.hp;
+    add.speed = s.radius > 0 ? 1.0f : 0.0f;
+    add.x = s.x;
+    add.y = s.y;
+    return add;
 }
 
 }  // namespace
@@ -78,7 +53,7 @@ ScriptedWorld::ScriptedWorld(DevServer& s) : server(s) {}
 std::vector<std::uint8_t> ScriptedWorld::InitialState() {
     PacketEncoder e;
     e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kAdd);
-    for (const auto& s : kShips) WriteShip(e, s);
+    for (const auto& s : kShips) WriteShipAdd(e, ToAdd(s));
     e.EndPacket();
     e.BeginPacket(PacketEncoder::kTreasure, PacketEncoder::kAdd);
     e.U8(1).Text("t1");
