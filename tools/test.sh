@@ -11,13 +11,11 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" --timeout 300
 
 if [ "${CI:-}" = "true" ] || [ "${1:-}" = "--all" ]; then
-  # full stacks on allocations so the suppressions (process-lifetime font caches) can match
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0
-  export LSAN_OPTIONS="suppressions=$root/tools/sanitizers/lsan.supp"
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   "$root/tools/build.sh" "$root/build-asan" -DTDR_SANITIZE=ON -DTDR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 600
   if [ -x "$root/fuzz/run.sh" ]; then
-    env -u ASAN_OPTIONS -u LSAN_OPTIONS "$root/fuzz/run.sh" 60
+    env -u ASAN_OPTIONS "$root/fuzz/run.sh" 60
   fi
 fi

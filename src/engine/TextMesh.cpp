@@ -34,9 +34,18 @@ int HexDigit(char c) {
     return -1;
 }
 
-// Opened fonts by file and pixel size; text meshes share them for the process.
+// Opened fonts by file and pixel size; text meshes share them for the process and close them at its end.
+struct OpenFonts {
+    std::map<std::pair<std::string, int>, TTF_Font*> byKey;
+    ~OpenFonts() {
+        for (auto& [k, f] : byKey)
+            if (f) TTF_CloseFont(f);
+    }
+};
+
 TTF_Font* OpenFont(Resources* resources, const std::string& name, int size) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> open;
+    static OpenFonts fonts;
+    auto& open = fonts.byKey;
     std::string file;
     if (resources)
         if (auto f = resources->ResolveFile(name, {".ttf", ".otf"})) file = f->string();

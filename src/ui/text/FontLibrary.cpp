@@ -30,6 +30,11 @@ struct State {
     FontLibrary::Resolver resolver;
     std::map<FaceKey, std::unique_ptr<FontFace>> faces;
     std::map<std::string, std::string> resolved;
+    // the faces live as long as the process; closing them at its end keeps leak checks meaningful
+    ~State() {
+        for (auto& [k, f] : faces)
+            if (f) TTF_CloseFont(f->Font());
+    }
 };
 
 State& GetState() {
