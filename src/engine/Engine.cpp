@@ -12,7 +12,7 @@
 namespace engine {
 
 Engine::Engine(Clock& c, EngineOptions o)
-    : resources(o.assetsDir), fonts(&resources), clock(c), options(std::move(o)) {
+    : resources(o.assetsDir), clock(c), options(std::move(o)) {
     scene.resources = &resources;
     scene.input = &input;
     scene.clock = &clock;

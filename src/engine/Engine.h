@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "engine/Fonts.h"
 #include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -44,7 +43,6 @@ public:
     Scene scene;
     Input input;
     Resources resources;
-    Fonts fonts;
     Renderer renderer;
     SceneDrawer drawer;
 

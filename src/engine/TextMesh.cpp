@@ -34,30 +34,6 @@ int HexDigit(char c) {
     return -1;
 }
 
-// Opened fonts by file and pixel size; text meshes share them for the process and close them at its end.
-struct OpenFonts {
-    std::map<std::pair<std::string, int>, TTF_Font*> byKey;
-    ~OpenFonts() {
-        for (auto& [k, f] : byKey)
-            if (f) TTF_CloseFont(f);
-    }
-};
-
-TTF_Font* OpenFont(Resources* resources, const std::string& name, int size) {
-    static OpenFonts fonts;
-    auto& open = fonts.byKey;
-    std::string file;
-    if (resources)
-        if (auto f = resources->ResolveFile(name, {".ttf", ".otf"})) file = f->string();
-    if (file.empty()) file = Fonts::FallbackFile();
-    if (file.empty()) return nullptr;
-    auto key = std::make_pair(file, size);
-    if (auto it = open.find(key); it != open.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) return open[key] = nullptr;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (!font) Log::Warning("Font not available: " + name);
-    return open[key] = font;
-}
 
 SDL_Color ToSdl(Color c) {
     return {static_cast<Uint8>(Clamp01(c.r) * 255 + 0.5f), static_cast<Uint8>(Clamp01(c.g) * 255 + 0.5f),
@@ -211,7 +187,7 @@ void TextMesh::Rasterize(int pixelSize) {
     std::vector<SDL_Surface*> parts;
     int width = 0, height = 0;
     for (auto& r : runs) {
-        TTF_Font* font = OpenFont(res, fontName, pixelSize);
+        TTF_Font* font = Fonts::Get(res, fontName, pixelSize);
         SDL_Surface* s = nullptr;
         if (font) {
             TTF_SetFontStyle(font, r.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
