@@ -2,6 +2,7 @@
 
 #include "ui/Events.h"
 #include "ui/text/TextPainter.h"
+#include "ui/SendChange.h"
 
 namespace ui {
 
@@ -12,10 +13,7 @@ void Label::SetText(std::string t) {
     std::string previous = std::move(text);
     text = std::move(t);
     InvalidateText();
-    ChangeEvent<std::string> e;
-    e.previousValue = std::move(previous);
-    e.newValue = text;
-    SendEvent(e);
+    SendChange(*this, std::move(previous), text);
 }
 
 void Label::SetTextWithoutNotify(std::string t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/Events.h"
+#include "ui/SendChange.h"
 
 namespace ui {
 
@@ -36,10 +37,7 @@ void ProgressBar::SetValue(float v) {
     float previous = value;
     value = v;
     Apply();
-    ChangeEvent<float> e;
-    e.previousValue = previous;
-    e.newValue = v;
-    SendEvent(e);
+    SendChange(*this, previous, v);
 }
 
 void ProgressBar::SetLowValue(float v) {

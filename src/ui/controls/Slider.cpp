@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/Events.h"
+#include "ui/SendChange.h"
 
 namespace ui {
 
@@ -106,10 +107,7 @@ void Slider::SetValue(float v) {
     if (v == value) return;
     float previous = value;
     SetValueWithoutNotify(v);
-    ChangeEvent<float> e;
-    e.previousValue = previous;
-    e.newValue = v;
-    SendEvent(e);
+    SendChange(*this, previous, v);
 }
 
 void Slider::SetValueWithoutNotify(float v) {

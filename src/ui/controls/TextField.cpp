@@ -7,6 +7,7 @@
 #include "ui/Events.h"
 #include "ui/controls/TextFieldText.h"
 #include "ui/text/RichText.h"
+#include "ui/SendChange.h"
 
 namespace ui {
 
@@ -99,10 +100,7 @@ void TextField::SetValue(std::string v) {
     std::string previous = value;
     SetValueWithoutNotify(std::move(v));
     if (value == previous) return;
-    ChangeEvent<std::string> e;
-    e.previousValue = std::move(previous);
-    e.newValue = value;
-    SendEvent(e);
+    SendChange(*this, std::move(previous), value);
 }
 
 void TextField::SetPlaceholder(std::string p) {

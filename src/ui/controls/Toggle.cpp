@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/Events.h"
+#include "ui/SendChange.h"
 
 namespace ui {
 
@@ -49,10 +50,7 @@ void Toggle::SetValue(bool v) {
     if (v == value) return;
     bool previous = value;
     SetValueWithoutNotify(v);
-    ChangeEvent<bool> e;
-    e.previousValue = previous;
-    e.newValue = v;
-    SendEvent(e);
+    SendChange(*this, previous, v);
 }
 
 void Toggle::SetValueWithoutNotify(bool v) {
