@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "network/ChatNetwork.h"
-#include "network/ChatView.h"
-#include "network/FrameHandlers.h"
-#include "network/FrameScope.h"
+#include "world/ChatNetwork.h"
+#include "world/ChatView.h"
+#include "network/protocol/FrameHandlers.h"
+#include "network/protocol/FrameScope.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneDrawer.h"
-#include "network/DataPlayers.h"
-#include "network/MapNetwork.h"
-#include "network/PlayersNetwork.h"
-#include "network/WebSocketConnection.h"
+#include "network/records/DataPlayers.h"
+#include "world/MapNetwork.h"
+#include "world/PlayersNetwork.h"
+#include "world/WebSocketConnection.h"
 #include "scene/CameraControl.h"
 #include "scene/FixedWorldCamera.h"
 #include "scene/MapEntity.h"
@@ -52,7 +52,7 @@ struct World {
     engine::Scene scene;
     engine::Renderer renderer;
     engine::SceneDrawer drawer;
-    network::PlayersNetwork* registry = nullptr;
+    world::PlayersNetwork* registry = nullptr;
 
     World() {
         scene.resources = &resources;
@@ -62,15 +62,15 @@ struct World {
         scene.app.screenWidth = 1280;
         scene.app.screenHeight = 720;
         renderer.Init({1280, 720, true});
-        network::WebSocketConnection::me.id = 1;
-        network::MapNetwork::gridSize = 100;
+        world::WebSocketConnection::me.id = 1;
+        world::MapNetwork::gridSize = 100;
         scene::ShipPrelabs::Register(scene);
         scene::ProjectInputActions::Install(scene);
         auto& cam = scene.CreateObject("Main Camera");
         cam.AddComponent<engine::Camera>();
         cam.AddComponent<scene::FixedWorldCamera>();
         scene.CreateObject("Physics").AddComponent<engine::Physics2D>();
-        registry = &scene.CreateObject("Players").AddComponent<network::PlayersNetwork>();
+        registry = &scene.CreateObject("Players").AddComponent<world::PlayersNetwork>();
         cam.AddComponent<scene::CameraControl>().playersNetwork = registry;
         scene.Load();
         for (int i = 0; i < kShips; ++i) {
@@ -100,7 +100,7 @@ struct World {
         clock.Advance(1.0 / 60);
         scene.RunFrame(1.0 / 60);
         // keep every ship walking
-        for (auto& [id, h] : network::PlayersNetwork::players)
+        for (auto& [id, h] : world::PlayersNetwork::players)
             if (scene::MapEntity* s = h.Get(); s && !s->calculatedGridPath) {
                 s->calculatedGridPath = Loop(s->GetTransform().Position(), 0.6f);
                 s->currentPathIndex = 0;

@@ -14,14 +14,14 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneDrawer.h"
-#include "network/DataMapsObjects.h"
-#include "network/MapNetwork.h"
-#include "network/PlayersNetwork.h"
-#include "network/ProjectilesNetwork.h"
+#include "network/records/DataMapsObjects.h"
+#include "world/MapNetwork.h"
+#include "world/PlayersNetwork.h"
+#include "world/ProjectilesNetwork.h"
 #include "scene/MapEntity.h"
 #include "scene/MapPrelabs.h"
 #include "scene/MapProjectile.h"
-#include "scene/MapSceneBuilder.h"
+#include "world/MapSceneBuilder.h"
 #include "scene/ShipPrelabs.h"
 
 namespace {
@@ -50,7 +50,7 @@ public:
     engine::MemorySettingsStore settings;
     engine::Scene scene;
     engine::Camera* camera = nullptr;
-    network::ProjectilesNetwork* projectiles = nullptr;
+    world::ProjectilesNetwork* projectiles = nullptr;
     Lcg rng;
     int nextShot = 0;
     std::vector<engine::Vec2> positions;
@@ -65,9 +65,9 @@ public:
         camera = &cam.AddComponent<engine::Camera>();
         camera->orthographicSize = 8;
         auto& net = scene.CreateObject("network");
-        net.AddComponent<network::PlayersNetwork>();
-        projectiles = &net.AddComponent<network::ProjectilesNetwork>();
-        network::MapNetwork& map = scene::MapSceneBuilder::Build(scene, {&net, &cam});
+        net.AddComponent<world::PlayersNetwork>();
+        projectiles = &net.AddComponent<world::ProjectilesNetwork>();
+        world::MapNetwork& map = world::MapSceneBuilder::Build(scene, {&net, &cam});
         scene.Load();
 
         std::string grid;
@@ -99,13 +99,13 @@ public:
             float spread = i % 4 == 0 ? 20.0f : kGrid * 0.95f;
             engine::Vec2 at{(rng.Next() - 0.5f) * spread, (rng.Next() - 0.5f) * spread * (i % 4 == 0 ? 0.6f : 1.0f)};
             o->transform.SetPosition(at);
-            network::PlayersNetwork::players[ship->id] = ship;
+            world::PlayersNetwork::players[ship->id] = ship;
             positions.push_back(at);
         }
         for (int i = 0; i < kProjectiles; ++i) Fire();
         scene.RunFrame(1 / 60.0);
     }
-    ~MapLoad() { network::PlayersNetwork::players.clear(); }
+    ~MapLoad() { world::PlayersNetwork::players.clear(); }
 
     void Fire() {
         network::ProjectileSchema shot;

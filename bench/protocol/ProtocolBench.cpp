@@ -11,7 +11,7 @@
 
 #include "devserver/PacketEncoder.h"
 #include "engine/Log.h"
-#include "network/FrameScope.h"
+#include "network/protocol/FrameScope.h"
 #include "network/FrameTestSupport.h"
 #include "AllocationCounter.h"
 

@@ -17,7 +17,7 @@
 
 #include "devserver/DevServer.h"
 #include "engine/Scene.h"
-#include "network/GameSocket.h"
+#include "network/socket/GameSocket.h"
 
 namespace {
 

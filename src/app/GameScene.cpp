@@ -3,29 +3,33 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
+#include "engine/SettingsStore.h"
 #include "engine/SpriteRenderer.h"
-#include "network/ChatNetwork.h"
-#include "network/GameSocket.h"
-#include "network/MapNetwork.h"
-#include "network/PlayersNetwork.h"
-#include "network/ProjectilesNetwork.h"
+#include "hud/Build.h"
 #include "network/ServerEndpoints.h"
-#include "network/TreasuresNetwork.h"
-#include "network/WebRequest.h"
-#include "network/WebSocketConnection.h"
-#include "network/WorkerPing.h"
+#include "network/ping/WorkerPing.h"
+#include "network/socket/GameSocket.h"
+#include "network/web/WebRequest.h"
 #include "platform/HttpClient.h"
+#include "portal/Build.h"
 #include "scene/CameraControl.h"
 #include "scene/FixedWorldCamera.h"
 #include "scene/Game.h"
 #include "scene/MapPrelabs.h"
-#include "scene/MapSceneBuilder.h"
 #include "scene/ShipPrelabs.h"
 #include "scene/SoundManager.h"
 #include "ui/UIDocument.h"
 #include "ui/text/FontLibrary.h"
 #include "uikit/TranslationManager.h"
 #include "uikit/UIFactory.h"
+#include "world/ActionsNetwork.h"
+#include "world/ChatNetwork.h"
+#include "world/MapNetwork.h"
+#include "world/MapSceneBuilder.h"
+#include "world/PlayersNetwork.h"
+#include "world/ProjectilesNetwork.h"
+#include "world/TreasuresNetwork.h"
+#include "world/WebSocketConnection.h"
 
 namespace {
 
@@ -74,6 +78,7 @@ engine::SceneObject& CreateInterface(engine::Engine& engine) {
 void GameScene::Build(engine::Engine& engine, const AppOptions& options, const Services& services) {
     auto& scene = engine.scene;
     scene.settings = services.settings;
+    engine::SettingsStore::SetCurrent(services.settings);
     scene.time.fixedDeltaTime = 0.016;
     ApplyEndpoints(options);
     network::WebRequest::Options().credentials = services.credentials;
@@ -94,13 +99,14 @@ void GameScene::Build(engine::Engine& engine, const AppOptions& options, const S
     // The network object: the socket, the session and the per-kind handlers.
     auto& net = scene.CreateObject("Network");
     auto& socket = net.AddComponent<network::GameSocket>();
-    auto& players = net.AddComponent<network::PlayersNetwork>();
-    auto& projectiles = net.AddComponent<network::ProjectilesNetwork>();
-    auto& treasures = net.AddComponent<network::TreasuresNetwork>();
-    auto& chat = net.AddComponent<network::ChatNetwork>();
+    auto& players = net.AddComponent<world::PlayersNetwork>();
+    auto& projectiles = net.AddComponent<world::ProjectilesNetwork>();
+    auto& treasures = net.AddComponent<world::TreasuresNetwork>();
+    auto& chat = net.AddComponent<world::ChatNetwork>();
     auto& ping = net.AddComponent<network::WorkerPing>();
-    auto& session = net.AddComponent<network::WebSocketConnection>();
-    auto& map = scene::MapSceneBuilder::Build(scene, {&net, &cameraObject});
+    auto& session = net.AddComponent<world::WebSocketConnection>();
+    auto& actions = net.AddComponent<world::ActionsNetwork>();
+    auto& map = world::MapSceneBuilder::Build(scene, {&net, &cameraObject});
     players.client = &session;
     projectiles.playersNetwork = &players;
     chat.client = &session;
@@ -113,5 +119,10 @@ void GameScene::Build(engine::Engine& engine, const AppOptions& options, const S
     session.mapNetwork = &map;
     session.credentials = services.credentials;
     session.endpoints = network::ServerEndpoints::Current();
+    actions.client = &session;
     cameraObject.AddComponent<scene::CameraControl>().playersNetwork = &players;
+
+    const hud::BuildContext interface{&uiRoot, &session, &players, &actions, &map, &chat};
+    hud::Build(interface);
+    portal::Build(interface);
 }

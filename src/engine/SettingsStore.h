@@ -16,6 +16,15 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    // Writes what is pending to lasting storage; stores that write at once have nothing to do.
+    virtual void Save() {}
+
+    // The store of the running client, which the interface's statics read: the one the app set, or a store in
+    // memory for the run when none was set.
+    static SettingsStore& Current();
+    static void SetCurrent(SettingsStore* store);
+    // Back to no store set, with an empty memory store.
+    static void ResetCurrent();
 };
 
 }  // namespace engine

@@ -1,14 +1,19 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/Component.h"
 
 namespace hud {
 
-// Stub until the cannon-ball button is built: the ship entity calls it.
+// The cannon-ball button: refreshed whenever the local ship's state it shows changes. Only the
+// subscription exists so far; the refresh itself comes with the unit.
 class CannonBallsButton : public engine::Component {
 public:
-    static void NotifyChanged() {}
+    // Asks every live cannon-ball button to refresh (the ship entity raises the same event).
+    static void NotifyChanged();
+
+    void Awake() override;
+
+private:
+    void OnRefreshRequested() {}
 };
 
 }  // namespace hud

@@ -1,14 +1,19 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/Component.h"
 
 namespace hud {
 
-// Stub until the gunpowder-barrel button is built: the ship entity calls it.
+// The gunpowder-barrel button: refreshed whenever the local ship's state it shows changes. Only the
+// subscription exists so far; the refresh itself comes with the unit.
 class GunpowderBarrelButton : public engine::Component {
 public:
-    static void NotifyChanged() {}
+    // Asks every live gunpowder-barrel button to refresh (the ship entity raises the same event).
+    static void NotifyChanged();
+
+    void Awake() override;
+
+private:
+    void OnRefreshRequested() {}
 };
 
 }  // namespace hud

@@ -1,14 +1,19 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/Component.h"
 
 namespace hud {
 
-// Stub until the harpoon button is built: the ship entity calls it.
+// The harpoon button: refreshed whenever the local ship's state it shows changes. Only the
+// subscription exists so far; the refresh itself comes with the unit.
 class HarpoonsButton : public engine::Component {
 public:
-    static void NotifyChanged() {}
+    // Asks every live harpoon button to refresh (the ship entity raises the same event).
+    static void NotifyChanged();
+
+    void Awake() override;
+
+private:
+    void OnRefreshRequested() {}
 };
 
 }  // namespace hud

@@ -5,10 +5,13 @@
 
 namespace hud {
 
-// Stub until the HP bar of the control panel is built: the ship entity calls it.
+// The control panel's HP bar: follows the local ship's HP. Only the subscription exists so far; the bar comes
+// with the control panel.
 class HpProgressBar : public engine::Component {
 public:
-    static void SetHp(std::uint32_t /*hp*/, std::uint32_t /*maxHp*/) {}
+    static void SetHp(std::uint32_t hp, std::uint32_t maxHp);
+
+    void Awake() override;
 };
 
 }  // namespace hud

@@ -1,14 +1,19 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/Component.h"
 
 namespace hud {
 
-// Stub until the quest tracker is built: the ship entity calls it.
+// The quest tracker: refreshed whenever the local ship's state it shows changes. Only the
+// subscription exists so far; the refresh itself comes with the unit.
 class Quest : public engine::Component {
 public:
-    static void Refresh() {}
+    // Asks every live quest tracker to refresh (the ship entity raises the same event).
+    static void Refresh();
+
+    void Awake() override;
+
+private:
+    void OnRefreshRequested() {}
 };
 
 }  // namespace hud

@@ -1,14 +1,19 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/Component.h"
 
 namespace hud {
 
-// Stub until the stop-attack button is built: the ship entity calls it.
+// The stop-attack button: refreshed whenever the local ship's state it shows changes. Only the
+// subscription exists so far; the refresh itself comes with the unit.
 class StopAttackButton : public engine::Component {
 public:
-    static void Refresh() {}
+    // Asks every live stop-attack button to refresh (the ship entity raises the same event).
+    static void Refresh();
+
+    void Awake() override;
+
+private:
+    void OnRefreshRequested() {}
 };
 
 }  // namespace hud

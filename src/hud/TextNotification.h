@@ -1,14 +1,19 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/Component.h"
 
 namespace hud {
 
-// Stub until the text notifications is built: the ship entity calls it.
+// The text notifications: refreshed whenever the local ship's state it shows changes. Only the
+// subscription exists so far; the refresh itself comes with the unit.
 class TextNotification : public engine::Component {
 public:
-    static void Refresh() {}
+    // Asks every live text notifications to refresh (the ship entity raises the same event).
+    static void Refresh();
+
+    void Awake() override;
+
+private:
+    void OnRefreshRequested() {}
 };
 
 }  // namespace hud

@@ -2,17 +2,18 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "world/SessionViews.h"
 
 namespace hud {
 
-// Stub until the alert dialog is built: keeps what it was asked to show.
-class UICriticalAlert : public engine::Component {
+// The alert dialog. Only a recording of what it was asked to show exists so far; the dialog comes with its unit.
+class UICriticalAlert : public engine::Component, public world::AlertView {
 public:
     std::string shownTitle;
     std::string shownMessage;
     int shownCount = 0;
 
-    void Show(const std::string& title, const std::string& message) {
+    void Show(const std::string& title, const std::string& message) override {
         shownTitle = title;
         shownMessage = message;
         ++shownCount;

@@ -5,10 +5,13 @@
 
 namespace hud {
 
-// Stub until the XP bar of the control panel is built: the ship entity calls it.
+// The control panel's XP bar: follows the local ship's XP and level. Only the subscription exists so far; the
+// bar comes with the control panel.
 class XpProgressBar : public engine::Component {
 public:
-    static void SetXp(std::uint32_t /*levelXp*/, std::uint32_t /*maxXp*/, std::uint8_t /*level*/) {}
+    static void SetXp(std::uint32_t xp, std::uint32_t xpForNextLevel, std::uint8_t level);
+
+    void Awake() override;
 };
 
 }  // namespace hud

@@ -5,10 +5,12 @@
 
 namespace portal {
 
-// Stub until the portal button bar is built: the local ship forwards its running map-event count.
+// The hub's button bar: the EVENTS button follows the local ship's running map events. Only the subscription exists so far; the page comes with its unit.
 class PiratePortalButtons : public engine::Component {
 public:
-    static void SetEventsActive(std::uint8_t /*count*/) {}
+    static void SetEventsActive(std::uint8_t count);
+
+    void Awake() override;
 };
 
 }  // namespace portal

@@ -5,10 +5,12 @@
 
 namespace portal {
 
-// Stub until the dock page is built: the local ship forwards its PvP points.
+// The dock page: shows the local ship's PvP points. Only the subscription exists so far; the page comes with its unit.
 class PiratePortalDock : public engine::Component {
 public:
-    static void SetPvpPoints(std::uint32_t /*points*/) {}
+    static void SetPvpPoints(std::uint32_t points);
+
+    void Awake() override;
 };
 
 }  // namespace portal

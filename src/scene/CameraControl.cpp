@@ -8,10 +8,10 @@
 #include "engine/InputActions.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "hud/MiniMap.h"
-#include "network/MapNetwork.h"
-#include "network/PlayersNetwork.h"
 #include "scene/MapEntity.h"
+#include "scene/MapEvents.h"
+#include "scene/MapState.h"
+#include "scene/ShipRegistry.h"
 
 namespace scene {
 
@@ -42,7 +42,7 @@ void CameraControl::Awake() {
 }
 
 void CameraControl::Start() {
-    if (engine::Camera* cam = mainCamera.Get()) hud::MiniMap::MoveViewportFrame(cam->GetTransform().Position());
+    if (engine::Camera* cam = mainCamera.Get()) MapEvents::viewportMoved.Raise(cam->GetTransform().Position());
 }
 
 void CameraControl::UnbindMove() {
@@ -63,11 +63,11 @@ void CameraControl::LateUpdate() {
     const auto& app = GetScene().app;
     float s = cam->orthographicSize;
     Bounds bounds;
-    if (!BoundsFor(s, app.screenWidth, app.screenHeight, network::MapNetwork::gridSize, bounds)) return;
+    if (!BoundsFor(s, app.screenWidth, app.screenHeight, MapState::gridSize, bounds)) return;
 
     engine::Transform& t = cam->GetTransform();
     engine::Vec2 pos = t.Position();
-    network::PlayersNetwork* registry = playersNetwork.Get();
+    ShipRegistry* registry = playersNetwork.Get();
     MapEntity* ship = registry ? registry->myLocalMapEntity.Get() : nullptr;
     if (!followPositionEnabled || !ship) {
         pos = bounds.Clamp(pos + input * (s / 30.0f + 0.2f));
@@ -84,7 +84,7 @@ void CameraControl::LateUpdate() {
         pos = bounds.Clamp(pos);
     }
     t.SetPosition(pos);
-    hud::MiniMap::MoveViewportFrame(pos);
+    MapEvents::viewportMoved.Raise(pos);
 }
 
 void CameraControl::SnapToPixelGrid() {

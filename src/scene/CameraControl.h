@@ -8,8 +8,8 @@
 namespace engine {
 class Camera;
 }
-namespace network {
-class PlayersNetwork;
+namespace scene {
+class ShipRegistry;
 }
 
 namespace scene {
@@ -18,7 +18,7 @@ namespace scene {
 // scroll buttons, and keeps the view inside the map square.
 class CameraControl : public engine::Component {
 public:
-    engine::Handle<network::PlayersNetwork> playersNetwork;  // set in the scene
+    engine::Handle<ShipRegistry> playersNetwork;  // set in the scene
     static inline bool followPositionEnabled = true;
     float panSpeedLeash = 0.41f;
     engine::Handle<engine::Camera> mainCamera;

@@ -2,7 +2,7 @@
 
 #include "engine/Material.h"
 #include "scene/MapEntity.h"
-#include "network/PlayersNetwork.h"
+#include "scene/ShipRegistry.h"
 #include "engine/Scene.h"
 
 namespace scene {
@@ -10,8 +10,8 @@ namespace scene {
 void Fog::Awake() { spriteRenderer = Object().GetComponent<engine::SpriteRenderer>(); }
 
 void Fog::Update() {
-    if (!playersNetwork) playersNetwork = GetScene().FindObjectOfType<network::PlayersNetwork>(true);
-    network::PlayersNetwork* ships = playersNetwork.Get();
+    if (!playersNetwork) playersNetwork = GetScene().FindObjectOfType<ShipRegistry>(true);
+    ShipRegistry* ships = playersNetwork.Get();
     MapEntity* ship = ships ? ships->myLocalMapEntity.Get() : nullptr;
     engine::SpriteRenderer* sr = spriteRenderer.Get();
     if (!ship || !sr) return;

@@ -3,18 +3,16 @@
 #include "engine/Handle.h"
 #include "engine/SpriteRenderer.h"
 
-namespace network {
-class PlayersNetwork;
-}
-
 namespace scene {
+
+class ShipRegistry;
 
 // Keeps the fog's clear circle on the local ship.
 class Fog : public engine::Component {
 public:
     static constexpr const char* kPlayerPosition = "_PlayerWorldPosition";
 
-    engine::Handle<network::PlayersNetwork> playersNetwork;  // set in the scene
+    engine::Handle<ShipRegistry> playersNetwork;  // set in the scene
     engine::Handle<engine::SpriteRenderer> spriteRenderer;
 
     void Awake() override;

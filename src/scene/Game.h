@@ -5,10 +5,6 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 
-namespace network {
-class ActionsNetwork;
-}
-
 namespace scene {
 
 // The scene's bootstrap: frame settings when it wakes, the orientation event, and the in-world cursor
@@ -17,7 +13,6 @@ class Game : public engine::Component {
 public:
     static inline engine::Event<bool> orientationChanged;  // true = portrait
 
-    engine::Handle<network::ActionsNetwork> actionsNetwork;  // set in the scene; not read here
     engine::SceneObject* cursorPointer = nullptr;           // set in the scene
 
     static inline bool isPortraitState = false;

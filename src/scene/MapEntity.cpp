@@ -5,24 +5,8 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
-#include "hud/ArmorPlateButton.h"
-#include "hud/CannonBallsButton.h"
-#include "hud/Chat.h"
-#include "hud/CurrenciesBox.h"
-#include "hud/GunpowderBarrelButton.h"
-#include "hud/HarpoonsButton.h"
-#include "hud/HpProgressBar.h"
-#include "hud/Logout.h"
-#include "hud/Quest.h"
-#include "hud/SpecialButton.h"
-#include "hud/StartAttackButton.h"
-#include "hud/StopAttackButton.h"
-#include "hud/TextNotification.h"
-#include "hud/ToggleRepairButton.h"
-#include "hud/XpProgressBar.h"
-#include "portal/PiratePortalButtons.h"
-#include "portal/PiratePortalDock.h"
 #include "scene/EightDirectionalAnimator.h"
+#include "scene/LocalShipEvents.h"
 #include "scene/MapEntityTargetRing.h"
 #include "scene/ParticleSheetPlayer.h"
 
@@ -64,15 +48,15 @@ void MapEntity::SetUsername(const std::string& name) {
 void MapEntity::SetGuildTag(const std::string& tag) {
     guildTag = tag;
     SetUsername(username);
-    if (isLocal) hud::Chat::OnButtonGuildChange.Raise();
+    if (isLocal) LocalShipEvents::guildTagChanged.Raise();
 }
 
 void MapEntity::SetHp(std::uint32_t value, std::uint32_t max) {
     hp = value;
     maxHp = max;
     if (isLocal) {
-        hud::HpProgressBar::SetHp(hp, maxHp);
-        hud::ToggleRepairButton::Refresh();
+        LocalShipEvents::hpChanged.Raise(hp, maxHp);
+        LocalShipEvents::repairChanged.Raise();
     }
     auto* fill = progressBarProgressBg.Get();
     if (!fill) return;
@@ -87,20 +71,20 @@ void MapEntity::SetXp(std::uint32_t xp, std::uint32_t max, std::uint8_t lvl) {
     if (!isLocal) return;
     maxXp = max;
     levelXp = xp;
-    hud::XpProgressBar::SetXp(levelXp, maxXp, level);
+    LocalShipEvents::xpChanged.Raise(levelXp, maxXp, level);
 }
 
 void MapEntity::SetCurrencies(std::uint64_t goldValue, std::uint32_t pearlsValue) {
     gold = goldValue;
     pearls = pearlsValue;
-    if (isLocal) hud::CurrenciesBox::SetCurrencies(gold, pearls);
+    if (isLocal) LocalShipEvents::currenciesChanged.Raise(gold, pearls);
 }
 
 void MapEntity::SetAttacking(bool value) {
     isAttacking = value;
     if (!isLocal) return;
-    hud::StartAttackButton::Refresh();
-    hud::StopAttackButton::Refresh();
+    LocalShipEvents::startAttackChanged.Raise();
+    LocalShipEvents::stopAttackChanged.Raise();
 }
 
 void MapEntity::SetRepairing(bool value) {
@@ -109,7 +93,7 @@ void MapEntity::SetRepairing(bool value) {
         fill->material = value ? repairingEffectMaterial : repairingOriginalMaterial;
         fill->color = value ? repairingColor : repairingOriginalColor;
     }
-    if (isLocal) hud::ToggleRepairButton::Refresh();
+    if (isLocal) LocalShipEvents::repairChanged.Raise();
 }
 
 void MapEntity::SetHeavyDamaged(bool value) {
@@ -148,30 +132,30 @@ void MapEntity::SetEnabledSpecials(std::uint32_t value) {
     ToggleSpecialEffect(parent, kSpecialHealing, "Prelabs/v_healing_splash", "v_healing_splash");
     ToggleSpecialEffect(parent, kSpecialAnchor, "Prelabs/v_anchor_of_fury", "v_anchor_of_fury");
     if (!isLocal) return;
-    hud::GunpowderBarrelButton::NotifyChanged();
-    hud::ArmorPlateButton::NotifyChanged();
+    LocalShipEvents::gunpowderBarrelChanged.Raise();
+    LocalShipEvents::armorPlateChanged.Raise();
 }
 
 void MapEntity::SetItems(const Dictionary<std::int64_t>& value) {
     if (!isLocal) return;
     items = value;
-    hud::CannonBallsButton::NotifyChanged();
-    hud::HarpoonsButton::NotifyChanged();
-    hud::GunpowderBarrelButton::NotifyChanged();
-    hud::ArmorPlateButton::NotifyChanged();
-    hud::SpecialButton::Refresh();
+    LocalShipEvents::cannonBallsChanged.Raise();
+    LocalShipEvents::harpoonsChanged.Raise();
+    LocalShipEvents::gunpowderBarrelChanged.Raise();
+    LocalShipEvents::armorPlateChanged.Raise();
+    LocalShipEvents::specialChanged.Raise();
 }
 
 void MapEntity::SetSelectedCannonballItem(const std::string& item) {
     if (!isLocal) return;
     selectedCannonballItem = item;
-    hud::CannonBallsButton::NotifyChanged();
+    LocalShipEvents::cannonBallsChanged.Raise();
 }
 
 void MapEntity::SetSelectedHarpoonItem(const std::string& item) {
     if (!isLocal) return;
     selectedHarpoonItem = item;
-    hud::HarpoonsButton::NotifyChanged();
+    LocalShipEvents::harpoonsChanged.Raise();
 }
 
 void MapEntity::SetCountdowns(const Dictionary<std::int64_t>& value) {
@@ -189,18 +173,18 @@ void MapEntity::SetCountdownLasts(const Dictionary<std::int64_t>& value) {
 void MapEntity::SetQuests(const Dictionary<std::string>& value) {
     if (!isLocal) return;
     quests = value;
-    hud::Quest::Refresh();
+    LocalShipEvents::questsChanged.Raise();
 }
 
 void MapEntity::SetNotifications(const Dictionary<network::MapNotificationSchema>& value) {
     if (!isLocal) return;
     notifications = value;
-    hud::TextNotification::Refresh();
+    LocalShipEvents::notificationsChanged.Raise();
 }
 
 void MapEntity::SetLoggingOutTime(float value) {
     loggingOutTime = value;
-    hud::Logout::Refresh();
+    LocalShipEvents::loggingOutChanged.Raise();
 }
 
 void MapEntity::SetDecksCount(std::uint32_t count) {
@@ -209,12 +193,12 @@ void MapEntity::SetDecksCount(std::uint32_t count) {
 }
 
 void MapEntity::SetMapEventsCount(std::uint8_t count) {
-    if (isLocal) portal::PiratePortalButtons::SetEventsActive(count);
+    if (isLocal) LocalShipEvents::mapEventsCountChanged.Raise(count);
 }
 
 void MapEntity::SetPvpPoints(std::uint32_t points) {
     pvpPoints = points;
-    if (isLocal) portal::PiratePortalDock::SetPvpPoints(points);
+    if (isLocal) LocalShipEvents::pvpPointsChanged.Raise(points);
 }
 
 void MapEntity::SelectTarget(MapEntity* other) {

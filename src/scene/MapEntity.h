@@ -15,9 +15,9 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
-#include "network/MapNotificationSchema.h"
-#include "network/SchemaDictionary.h"
-#include "network/SchemaField.h"
+#include "network/protocol/MapNotificationSchema.h"
+#include "network/protocol/SchemaDictionary.h"
+#include "network/protocol/SchemaField.h"
 #include "scene/MapEntityTargetRing.h"
 #include "scene/TargetRingType.h"
 

@@ -3,13 +3,9 @@
 #include <limits>
 
 #include "engine/Scene.h"
-#include "hud/CannonBallsButton.h"
-#include "hud/HarpoonsButton.h"
-#include "hud/MiniMap.h"
-#include "hud/SpecialButton.h"
-#include "hud/StartAttackButton.h"
-#include "hud/ToggleRepairButton.h"
 #include "scene/EightDirectionalAnimator.h"
+#include "scene/LocalShipEvents.h"
+#include "scene/MapEvents.h"
 #include "scene/MapEntity.h"
 
 namespace scene {
@@ -43,7 +39,7 @@ void MapEntity::WalkPath(float dt) {
         ++currentPathIndex;
     }
     bool hidden = (enabledSpecials & kSpecialInvisibility) != 0 && !isLocal;
-    hud::MiniMap::MoveShipIcon(id, t.LocalPosition(), hidden);
+    MapEvents::shipIconMoved.Raise(id, t.LocalPosition(), hidden);
 }
 
 std::int32_t MapEntity::GetCountdownRemainingMs(const std::string& key) const {
@@ -71,11 +67,11 @@ engine::Routine MapEntity::CountdownRefresher() {
             countdownTimers[key] = remaining;
             running = running || remaining > 0;
         }
-        hud::ToggleRepairButton::Refresh();
-        hud::StartAttackButton::Refresh();
-        hud::CannonBallsButton::NotifyChanged();
-        hud::HarpoonsButton::NotifyChanged();
-        hud::SpecialButton::Refresh();
+        LocalShipEvents::repairChanged.Raise();
+        LocalShipEvents::startAttackChanged.Raise();
+        LocalShipEvents::cannonBallsChanged.Raise();
+        LocalShipEvents::harpoonsChanged.Raise();
+        LocalShipEvents::specialChanged.Raise();
         if (!running) break;
         co_await engine::WaitSecondsRealtime(0.05);
     }

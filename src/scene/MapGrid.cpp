@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Scene.h"
-#include "network/MapNetwork.h"
+#include "scene/MapState.h"
 
 namespace scene {
 
@@ -16,7 +16,7 @@ float MapGrid::RoundToStep(float v, float step) {
 }
 
 engine::Vec2 MapGrid::CellCentre(int c, int r) {
-    float h = network::MapNetwork::gridSize / 2;
+    float h = MapState::gridSize / 2;
     return {c * kCellSize - h, r * kCellSize - h};
 }
 
@@ -81,7 +81,7 @@ void MapGrid::SpawnDebugCell(int c, int r) {
 }
 
 void MapGrid::ShowTapMarker(float x, float y) {
-    float h = network::MapNetwork::gridSize / 2;
+    float h = MapState::gridSize / 2;
     long c = std::lround(RoundToStep(x + h, kCellSize) * 4);
     long r = std::lround(RoundToStep(y + h, kCellSize) * 4);
     if (c < 0 || r < 0 || c > 1 << 20 || r > 1 << 20) return;

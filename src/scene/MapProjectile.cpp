@@ -5,7 +5,7 @@
 #include "engine/Delayed.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "network/PlayersNetwork.h"
+#include "scene/ShipRegistry.h"
 #include "scene/DesignPivot.h"
 #include "scene/MapDamageText.h"
 #include "scene/MapEntity.h"
@@ -36,8 +36,8 @@ void MapProjectile::ShowSprite(bool shown) {
 
 void MapProjectile::Launch() {
     engine::Scene& scene = GetScene();
-    MapEntity* from = network::PlayersNetwork::Find(ownerId);
-    MapEntity* to = network::PlayersNetwork::Find(targetId);
+    MapEntity* from = ShipRegistry::Find(ownerId);
+    MapEntity* to = ShipRegistry::Find(targetId);
     owner = from;
     targetEntity = to;
     if (!from || !to) {
@@ -83,7 +83,7 @@ void MapProjectile::FixedUpdate() {
         FollowTarget();
         return;
     }
-    if (!targetEntity) targetEntity = network::PlayersNetwork::Find(targetId);
+    if (!targetEntity) targetEntity = ShipRegistry::Find(targetId);
     if (MapEntity* to = targetEntity.Get()) tPosition = to->GetTransform().Position();
     if (IsLobbed()) LobbedStep(dt);
     else StraightStep(dt);

@@ -7,32 +7,24 @@
 #include "engine/InputActions.h"
 #include "engine/Physics2D.h"
 #include "engine/Scene.h"
-#include "hud/MapSwitch.h"
-#include "network/PlayersNetwork.h"
-#include "network/WebSocketConnection.h"
 #include "scene/Game.h"
 #include "scene/MapEntity.h"
+#include "scene/MapEvents.h"
 #include "scene/MapGrid.h"
-#include "uikit/UIFactory.h"
+#include "scene/ShipRegistry.h"
 
 namespace scene {
 
 namespace {
-bool OverUiByKit() { return UIFactory::IsPointerOverUI(); }
-
 void SetMaps(bool controller, bool chat) {
     auto& actions = engine::InputActions::Project();
     if (auto* m = actions.FindActionMap("Controller")) controller ? m->Enable() : m->Disable();
     if (auto* m = actions.FindActionMap("Chat")) chat ? m->Enable() : m->Disable();
 }
 
-network::WebSocketConnection* Session(const engine::Handle<network::PlayersNetwork>& registry) {
-    network::PlayersNetwork* r = registry.Get();
-    return r ? r->client.Get() : nullptr;
-}
 }  // namespace
 
-bool (*PlayerController::isPointerOverUI)() = &OverUiByKit;
+bool (*PlayerController::isPointerOverUI)() = nullptr;
 
 void PlayerController::EnableChatInput() { SetMaps(false, true); }
 void PlayerController::EnableMapInput() { SetMaps(true, false); }
@@ -68,8 +60,7 @@ void PlayerController::Update() {
     engine::Physics2D* physics = engine::Physics2D::Of(GetScene());
     engine::Collider2D* hit = physics ? physics->Raycast(world, {}, 0).collider : nullptr;
     if (hit && hit->Object().CompareTag("MapEntity")) {
-        network::PlayersNetwork* registry = playersNetwork.Get();
-        MapEntity* me = registry ? registry->myLocalMapEntity.Get() : nullptr;
+        MapEntity* me = ShipRegistry::myLocalMapEntity.Get();
         engine::SceneObject* parent = hit->Object().Parent();
         MapEntity* other = parent ? parent->GetComponent<MapEntity>() : nullptr;
         if (me && other) me->SelectTarget(other);
@@ -96,24 +87,23 @@ void PlayerController::UpdateHover(engine::Vec2 world) {
 }
 
 void PlayerController::Send(const char* command, double x, double y) {
-    if (auto* session = Session(playersNetwork)) session->SendCommand(command, nlohmann::ordered_json{{"x", x}, {"y", y}});
+    if (ShipRegistry* registry = playersNetwork.Get()) registry->SendCommand(command, nlohmann::ordered_json{{"x", x}, {"y", y}});
 }
 
 void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.Object().CompareTag("MapEdge")) hud::MapSwitch::ShowChangeMapButton();
+    if (other.Object().CompareTag("MapEdge")) MapEvents::mapEdgeEntered.Raise();
 }
 
 void PlayerController::OnTriggerExit2D(engine::Collider2D& other) {
-    if (other.Object().CompareTag("MapEdge")) hud::MapSwitch::HideChangeMapButton();
+    if (other.Object().CompareTag("MapEdge")) MapEvents::mapEdgeLeft.Raise();
 }
 
 void PlayerController::OnTriggerStay2D(engine::Collider2D& other) {
-    network::PlayersNetwork* registry = playersNetwork.Get();
-    MapEntity* me = registry ? registry->myLocalMapEntity.Get() : nullptr;
+    MapEntity* me = ShipRegistry::myLocalMapEntity.Get();
     if (!me || (me->calculatedGridPath && !me->calculatedGridPath->empty())) return;
     if (!other.Object().CompareTag("Treasure")) return;
-    if (auto* session = Session(playersNetwork))
-        session->SendCommand("pickup_treasure", nlohmann::ordered_json{{"treasureId", other.Object().Name()}});
+    if (ShipRegistry* registry = playersNetwork.Get())
+        registry->SendCommand("pickup_treasure", nlohmann::ordered_json{{"treasureId", other.Object().Name()}});
 }
 
 }  // namespace scene

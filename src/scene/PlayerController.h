@@ -4,27 +4,24 @@
 #include "engine/InputAction.h"
 #include "engine/Math.h"
 
-namespace network {
-class PlayersNetwork;
-}
-
 namespace scene {
 
 class MapEntity;
+class ShipRegistry;
 
 // The local player's pointer and contacts: a click on a ship selects it, a click on the sea sails there, the
 // cursor pointer shows over ships and treasures (desktop), a map edge offers the map change and resting on a
 // treasure picks it up. Its statics switch the input maps between map control and chat typing.
 class PlayerController : public engine::Component {
 public:
-    engine::Handle<network::PlayersNetwork> playersNetwork;
+    engine::Handle<ShipRegistry> playersNetwork;
     engine::InputAction* clickAction = nullptr;
     engine::Handle<MapEntity> hoveredEntity;
     bool isHovering = false;
 
     // Whether the platform is a phone (no hover pointer); tests may set it.
     static inline bool isMobilePlatform = false;
-    // Whether the pointer is over a UI element; the UI kit's answer unless a test replaces it.
+    // Whether the pointer is over a UI element: set by the interface's assembly (the kit's answer); none, never.
     static bool (*isPointerOverUI)();
 
     static void EnableChatInput();

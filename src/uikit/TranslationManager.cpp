@@ -7,7 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
-#include "network/WebRequest.h"
+#include "network/web/WebRequest.h"
 
 namespace {
 

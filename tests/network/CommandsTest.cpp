@@ -7,18 +7,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "network/ActionsNetwork.h"
-#include "network/CmdMessage.h"
-#include "network/FrameHandlers.h"
+#include "world/ActionsNetwork.h"
+#include "network/protocol/CmdMessage.h"
+#include "network/protocol/FrameHandlers.h"
 #include "network/FrameTestSupport.h"
-#include "network/GameSocket.h"
-#include "network/WebSocketConnection.h"
+#include "network/socket/GameSocket.h"
+#include "world/WebSocketConnection.h"
 
 namespace {
 
-using network::ActionsNetwork;
+using world::ActionsNetwork;
 using network::CmdMessage;
-using network::WebSocketConnection;
+using world::WebSocketConnection;
 
 class CommandsTest : public ::testing::Test {
 protected:

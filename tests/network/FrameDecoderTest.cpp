@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "network/ChatNetwork.h"
-#include "network/FrameScope.h"
-#include "network/WebSocketConnection.h"
+#include "world/ChatNetwork.h"
+#include "network/protocol/FrameScope.h"
+#include "world/WebSocketConnection.h"
 #include "network/FrameTestSupport.h"
 #include "support/LogCapture.h"
 
@@ -40,7 +40,7 @@ protected:
     frametest::RecordingRegistry<ProjectileSchema> projectiles;
     frametest::RecordingRegistry<TreasureSchema> treasures;
     frametest::RecordingChat chatWindow;
-    network::ChatNetwork chatRelay;
+    world::ChatNetwork chatRelay;
     network::FrameHandlers handlers;
     testsupport::LogCapture log;
 };
@@ -302,10 +302,10 @@ TEST_F(FrameDecoderTest, EachPatchedFieldSeesARecordWithOnlyThatField) {
 }
 
 TEST_F(FrameDecoderTest, TraceReadsLogsEveryRead) {
-    network::WebSocketConnection session;
-    network::WebSocketConnection::traceReads = true;
+    world::WebSocketConnection session;
+    world::WebSocketConnection::traceReads = true;
     session.OnFrame(Hex("0000"));
-    network::WebSocketConnection::traceReads = false;
+    world::WebSocketConnection::traceReads = false;
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"[READ] offset=0 length=2 hex=0000", "[EMPTY PACKET]"}));
 }
 

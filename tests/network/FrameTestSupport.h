@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "network/ChatView.h"
-#include "network/FrameHandlers.h"
-#include "network/SyncRegistry.h"
+#include "world/ChatView.h"
+#include "network/protocol/FrameHandlers.h"
+#include "network/protocol/SyncRegistry.h"
 
 namespace frametest {
 
@@ -61,7 +61,7 @@ private:
     std::string patching;
 };
 
-class RecordingChat : public network::ChatView {
+class RecordingChat : public world::ChatView {
 public:
     struct Line {
         std::string channelId;
@@ -78,7 +78,7 @@ public:
 }  // namespace frametest
 
 #include "devserver/PacketEncoder.h"
-#include "network/PlayerSchema.h"
+#include "network/protocol/PlayerSchema.h"
 
 namespace frametest {
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "network/FrameScope.h"
+#include "network/protocol/FrameScope.h"
 #include "network/FrameTestSupport.h"
-#include "network/SyncValue.h"
-#include "network/WebSocketConnection.h"
+#include "network/protocol/SyncValue.h"
+#include "world/WebSocketConnection.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -17,7 +17,7 @@ using network::MapEnemySchema;
 using network::MapNotificationSchema;
 using network::SchemaDictionary;
 using network::SyncValue;
-using network::WebSocketConnection;
+using world::WebSocketConnection;
 
 struct Read {
     SyncValue value;

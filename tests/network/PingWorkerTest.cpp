@@ -5,8 +5,8 @@
 
 #include "engine/Clock.h"
 #include "engine/Scene.h"
-#include "network/PerformanceStats.h"
-#include "network/WorkerPing.h"
+#include "network/ping/PerformanceStats.h"
+#include "network/ping/WorkerPing.h"
 #include "support/LogCapture.h"
 #include "support/SceneRunner.h"
 

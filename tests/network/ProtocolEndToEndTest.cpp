@@ -10,11 +10,11 @@
 #include "devserver/DevServer.h"
 #include "devserver/PacketEncoder.h"
 #include "engine/Scene.h"
-#include "network/ChatNetwork.h"
-#include "network/FrameHandlers.h"
+#include "world/ChatNetwork.h"
+#include "network/protocol/FrameHandlers.h"
 #include "network/FrameTestSupport.h"
-#include "network/GameSocket.h"
-#include "network/WebSocketConnection.h"
+#include "network/socket/GameSocket.h"
+#include "world/WebSocketConnection.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ protected:
         server.Start();
         auto& object = scene.CreateObject("Network");
         socket = &object.AddComponent<network::GameSocket>();
-        session = &object.AddComponent<network::WebSocketConnection>();
-        chatRelay = &object.AddComponent<network::ChatNetwork>();
+        session = &object.AddComponent<world::WebSocketConnection>();
+        chatRelay = &object.AddComponent<world::ChatNetwork>();
         chatRelay->chat = &chatWindow;
         session->ws = socket;
         session->chatNetwork = chatRelay;
@@ -61,8 +61,8 @@ protected:
     devserver::DevServer server;
     engine::Scene scene;
     network::GameSocket* socket = nullptr;
-    network::WebSocketConnection* session = nullptr;
-    network::ChatNetwork* chatRelay = nullptr;
+    world::WebSocketConnection* session = nullptr;
+    world::ChatNetwork* chatRelay = nullptr;
     frametest::RecordingRegistry<network::PlayerSchema> ships;
     frametest::RecordingRegistry<network::ProjectileSchema> projectiles;
     frametest::RecordingRegistry<network::TreasureSchema> treasures;

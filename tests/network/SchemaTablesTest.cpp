@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "network/FieldTable.h"
-#include "network/FrameScope.h"
-#include "network/WebSocketConnection.h"
+#include "network/protocol/FieldTable.h"
+#include "network/protocol/FrameScope.h"
+#include "world/WebSocketConnection.h"
 
 namespace {
 
 using network::FieldTable;
-using network::WebSocketConnection;
+using world::WebSocketConnection;
 
 std::string Describe(const network::FieldInfo& f) {
     std::string out = std::to_string(f.index) + " " + f.name + " " + f.type;

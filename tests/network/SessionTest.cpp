@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
-#include "network/ChatView.h"
-#include "network/DataMaps.h"
-#include "network/DataPlayers.h"
+#include "world/ChatView.h"
+#include "network/records/DataMaps.h"
+#include "network/records/DataPlayers.h"
 #include "scene/CameraControl.h"
 #include "support/LogCapture.h"
 
 namespace {
 
-using network::WebSocketConnection;
+using world::WebSocketConnection;
 
 const std::string kReconnectLine = "<b>Connection lost, reconnecting...</b>\n";
 
-class FakeChat final : public network::ChatView {
+class FakeChat final : public world::ChatView {
 public:
     std::vector<std::string> lines;
     int historyLoads = 0;

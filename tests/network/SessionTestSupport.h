@@ -10,13 +10,13 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "hud/UICriticalAlert.h"
-#include "network/ChatNetwork.h"
-#include "network/GameSocket.h"
-#include "network/MapNetwork.h"
-#include "network/PlayersNetwork.h"
-#include "network/ProjectilesNetwork.h"
-#include "network/TreasuresNetwork.h"
-#include "network/WebSocketConnection.h"
+#include "world/ChatNetwork.h"
+#include "network/socket/GameSocket.h"
+#include "world/MapNetwork.h"
+#include "world/PlayersNetwork.h"
+#include "world/ProjectilesNetwork.h"
+#include "world/TreasuresNetwork.h"
+#include "world/WebSocketConnection.h"
 #include "platform/HttpClient.h"
 #include "platform/MemoryCredentialStore.h"
 
@@ -42,7 +42,7 @@ public:
     }
 
     // The session's services and endpoints, pointed at the local server.
-    void Connect(network::WebSocketConnection& connection) {
+    void Connect(world::WebSocketConnection& connection) {
         connection.http = http.get();
         connection.credentials = &credentials;
         connection.endpoints.host = server.Host();
@@ -70,18 +70,18 @@ struct NetworkObject {
     engine::SceneObject* network = nullptr;
     hud::UICriticalAlert* alert = nullptr;
     network::GameSocket* ws = nullptr;
-    network::MapNetwork* map = nullptr;
-    network::PlayersNetwork* players = nullptr;
-    network::ProjectilesNetwork* projectiles = nullptr;
-    network::TreasuresNetwork* treasures = nullptr;
-    network::ChatNetwork* chatNetwork = nullptr;
-    network::WebSocketConnection* connection = nullptr;
+    world::MapNetwork* map = nullptr;
+    world::PlayersNetwork* players = nullptr;
+    world::ProjectilesNetwork* projectiles = nullptr;
+    world::TreasuresNetwork* treasures = nullptr;
+    world::ChatNetwork* chatNetwork = nullptr;
+    world::WebSocketConnection* connection = nullptr;
 };
 
 struct NetworkObjectOptions {
-    network::ChatView* chat = nullptr;
+    world::ChatView* chat = nullptr;
     // Adds the map registry to the network object; none: a bare MapNetwork component.
-    std::function<network::MapNetwork&(engine::SceneObject& network)> addMap;
+    std::function<world::MapNetwork&(engine::SceneObject& network)> addMap;
 };
 
 // Built with the network object inactive, so that nothing wakes half wired in a running scene: the caller
@@ -95,13 +95,13 @@ inline NetworkObject BuildNetworkObject(engine::Scene& scene, ServerAccess& acce
     n.network = &scene.CreateObject("Network");
     n.network->SetActive(false);
     n.ws = &n.network->AddComponent<network::GameSocket>();
-    n.map = options.addMap ? &options.addMap(*n.network) : &n.network->AddComponent<network::MapNetwork>();
-    n.players = &n.network->AddComponent<network::PlayersNetwork>();
-    n.projectiles = &n.network->AddComponent<network::ProjectilesNetwork>();
-    n.treasures = &n.network->AddComponent<network::TreasuresNetwork>();
-    n.chatNetwork = &n.network->AddComponent<network::ChatNetwork>();
+    n.map = options.addMap ? &options.addMap(*n.network) : &n.network->AddComponent<world::MapNetwork>();
+    n.players = &n.network->AddComponent<world::PlayersNetwork>();
+    n.projectiles = &n.network->AddComponent<world::ProjectilesNetwork>();
+    n.treasures = &n.network->AddComponent<world::TreasuresNetwork>();
+    n.chatNetwork = &n.network->AddComponent<world::ChatNetwork>();
     n.chatNetwork->chat = options.chat;
-    n.connection = &n.network->AddComponent<network::WebSocketConnection>();
+    n.connection = &n.network->AddComponent<world::WebSocketConnection>();
     n.connection->ws = n.ws;
     n.connection->mapNetwork = n.map;
     n.connection->playersNetwork = n.players;

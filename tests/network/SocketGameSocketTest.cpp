@@ -7,7 +7,7 @@
 
 #include "devserver/DevServer.h"
 #include "engine/Scene.h"
-#include "network/GameSocket.h"
+#include "network/socket/GameSocket.h"
 #include "SocketTestSupport.h"
 #include "support/LogCapture.h"
 

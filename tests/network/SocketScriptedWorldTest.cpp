@@ -4,7 +4,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/ScriptedWorld.h"
 #include "engine/Scene.h"
-#include "network/GameSocket.h"
+#include "network/socket/GameSocket.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "WebRequestTestSupport.h"
-#include "network/DataCashStoreItems.h"
+#include "network/records/DataCashStoreItems.h"
 #include "platform/MemoryCredentialStore.h"
 #include "support/LogCapture.h"
 

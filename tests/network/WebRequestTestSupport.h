@@ -9,7 +9,7 @@
 
 #include "devserver/DevServer.h"
 #include "engine/Scene.h"
-#include "network/WebRequest.h"
+#include "network/web/WebRequest.h"
 #include "platform/HttpClient.h"
 
 namespace webtest {

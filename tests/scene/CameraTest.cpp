@@ -74,7 +74,7 @@ TEST(CameraControl, BoundsKeepTheViewInsideAndTheLowerBoundWinsOnSmallMaps) {
 
 TEST(CameraControl, SmallMapHoldsTheCameraSteady) {
     CameraScene s;
-    network::MapNetwork::gridSize = 4;
+    world::MapNetwork::gridSize = 4;
     s.AddLocal({1.5f, -1.5f});
     s.Frames(20);
     engine::Vec2 first = s.Cam();

@@ -50,7 +50,7 @@ TEST_F(GridFixture, RowsOfAnyShapeNeverReadOutOfRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        grid->LoadGrid(network::MapNetwork::SplitRows(c.text));
+        grid->LoadGrid(world::MapNetwork::SplitRows(c.text));
         ASSERT_EQ(grid->gridData.size(), c.rowLengths.size());
         for (std::size_t r = 0; r < c.rowLengths.size(); ++r) {
             EXPECT_EQ(grid->gridData[r].size(), c.rowLengths[r]);
@@ -67,7 +67,7 @@ TEST_F(GridFixture, RowsOfAnyShapeNeverReadOutOfRange) {
 }
 
 TEST_F(GridFixture, FirstRowIsTheBottomAndCharactersAreDigits) {
-    grid->LoadGrid(network::MapNetwork::SplitRows("001,1a0"));
+    grid->LoadGrid(world::MapNetwork::SplitRows("001,1a0"));
     EXPECT_EQ(grid->CellAt(2, 0), 1);
     EXPECT_EQ(grid->CellAt(0, 1), 1);
     EXPECT_EQ(grid->CellAt(1, 1), 'a' - '0');
@@ -75,7 +75,7 @@ TEST_F(GridFixture, FirstRowIsTheBottomAndCharactersAreDigits) {
 }
 
 TEST_F(GridFixture, TapMarkerPicksTheCellAndColoursBlockedRed) {
-    network::MapNetwork::gridSize = 1;  // 4 x 4 cells, h = 0.5
+    world::MapNetwork::gridSize = 1;  // 4 x 4 cells, h = 0.5
     grid->LoadGrid({"0000", "0100", "0000", "0000"});
     ASSERT_TRUE(Marker());
     EXPECT_FALSE(MarkerShown());
@@ -111,14 +111,14 @@ TEST_F(GridFixture, TapMarkerPicksTheCellAndColoursBlockedRed) {
 }
 
 TEST_F(GridFixture, ShortRowShowsNoMarkerPastItsEnd) {
-    network::MapNetwork::gridSize = 1;
+    world::MapNetwork::gridSize = 1;
     grid->LoadGrid({"0000", "0", "0000", "0000"});
     MapGrid::NotifyTap({0.25f, -0.25f});  // column 3 of row 1, which has one cell
     EXPECT_FALSE(MarkerShown());
 }
 
 TEST_F(GridFixture, MarkerFadesOverHalfASecondAndASecondTapRestartsIt) {
-    network::MapNetwork::gridSize = 1;
+    world::MapNetwork::gridSize = 1;
     grid->LoadGrid({"0000", "0000", "0000", "0000"});
     MapGrid::NotifyTap({0, 0});
     world.Frames(1, 0.125);

@@ -58,9 +58,9 @@ class LiveMap : public ::testing::Test {
 protected:
     void SetUp() override {
         server.Start();
-        network::PlayersNetwork::players.clear();
-        network::PlayersNetwork::myLocalMapEntity = nullptr;
-        network::MapNetwork::gridSize = 100;
+        world::PlayersNetwork::players.clear();
+        world::PlayersNetwork::myLocalMapEntity = nullptr;
+        world::MapNetwork::gridSize = 100;
         scene::CameraControl::followPositionEnabled = true;
         scene::FixedWorldCamera::targetWorldUnits = 15;
         ASSERT_TRUE(renderer.Init({1280, 720, true}));
@@ -79,8 +79,8 @@ protected:
         scene.CreateObject("Physics").AddComponent<engine::Physics2D>();
         auto& net = scene.CreateObject("Network");
         socket = &net.AddComponent<network::GameSocket>();
-        players = &net.AddComponent<network::PlayersNetwork>();
-        session = &net.AddComponent<network::WebSocketConnection>();
+        players = &net.AddComponent<world::PlayersNetwork>();
+        session = &net.AddComponent<world::WebSocketConnection>();
         players->client = session;
         session->ws = socket;
         session->playersNetwork = players;
@@ -90,8 +90,8 @@ protected:
     }
     void TearDown() override {
         players->Reset();
-        network::PlayersNetwork::players.clear();
-        network::PlayersNetwork::myLocalMapEntity = nullptr;
+        world::PlayersNetwork::players.clear();
+        world::PlayersNetwork::myLocalMapEntity = nullptr;
     }
 
     // Frames at the client's pace while the loopback I/O runs.
@@ -127,8 +127,8 @@ protected:
     std::unique_ptr<sessiontest::ServerAccess> access;
     engine::Camera* camera = nullptr;
     network::GameSocket* socket = nullptr;
-    network::PlayersNetwork* players = nullptr;
-    network::WebSocketConnection* session = nullptr;
+    world::PlayersNetwork* players = nullptr;
+    world::WebSocketConnection* session = nullptr;
     int opens = 0;
 };
 
@@ -144,8 +144,8 @@ TEST_F(LiveMap, ServerShipsSailAndShowWithNamesAndHpBars) {
     for (const auto& s : ships) WriteShip(add, s);
     add.EndPacket();
     ASSERT_TRUE(server.SendBinary(add.Take()));
-    ASSERT_TRUE(RunUntil([&] { return network::PlayersNetwork::players.size() == 3; }));
-    scene::MapEntity* me = network::PlayersNetwork::myLocalMapEntity.Get();
+    ASSERT_TRUE(RunUntil([&] { return world::PlayersNetwork::players.size() == 3; }));
+    scene::MapEntity* me = world::PlayersNetwork::myLocalMapEntity.Get();
     ASSERT_NE(me, nullptr);
     EXPECT_EQ(me->id, "1");
 
@@ -163,9 +163,9 @@ TEST_F(LiveMap, ServerShipsSailAndShowWithNamesAndHpBars) {
     patch.EndScope();
     patch.EndPacket();
     ASSERT_TRUE(server.SendBinary(patch.Take()));
-    ASSERT_TRUE(RunUntil([&] { return network::PlayersNetwork::players.size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return world::PlayersNetwork::players.size() == 2; }));
     Frames(120);  // fades end; the merchant walks its path
-    scene::MapEntity* merchant = network::PlayersNetwork::Find("101");
+    scene::MapEntity* merchant = world::PlayersNetwork::Find("101");
     ASSERT_NE(merchant, nullptr);
     EXPECT_EQ(merchant->GetTransform().Position(), (engine::Vec2{4.5f, 2.5f}));
     EXPECT_EQ(scene.Find("102"), nullptr);

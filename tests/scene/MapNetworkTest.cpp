@@ -4,13 +4,13 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TiledSpriteRenderer.h"
-#include "network/DataMapsObjects.h"
-#include "scene/MapSceneBuilder.h"
+#include "network/records/DataMapsObjects.h"
+#include "world/MapSceneBuilder.h"
 #include "support/LogCapture.h"
 
 namespace {
 
-using network::MapNetwork;
+using world::MapNetwork;
 
 TEST(MapColour, ParsesHtmlColoursAndRejectsTheRest) {
     struct Case {
@@ -48,7 +48,7 @@ struct MapFixture : ::testing::Test {
     MapNetwork* map = nullptr;
 
     void SetUp() override {
-        map = &scene::MapSceneBuilder::Build(world.scene, {});
+        map = &world::MapSceneBuilder::Build(world.scene, {});
         world.Frames(1);
     }
     static engine::Vec2 SpriteSize(engine::SceneObject* o) { return o->GetComponent<engine::TiledSpriteRenderer>()->Size(); }

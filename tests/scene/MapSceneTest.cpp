@@ -17,11 +17,11 @@
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
 #include "engine/SceneDrawer.h"
-#include "network/ChatView.h"
+#include "world/ChatView.h"
 #include "network/SessionTestSupport.h"
 #include "scene/MapDamageText.h"
 #include "scene/MapProjectile.h"
-#include "scene/MapSceneBuilder.h"
+#include "world/MapSceneBuilder.h"
 #include "scene/ShipPrelabs.h"
 #include "support/SceneRunner.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 using devserver::PacketEncoder;
 
-class QuietChat final : public network::ChatView {
+class QuietChat final : public world::ChatView {
 public:
     void AppendMessage(const std::string&, const std::string&) override {}
     void ClearMessages() override {}
@@ -106,8 +106,8 @@ protected:
         audio.AddComponent<scene::SoundManager>();
         world.Frames(1);  // the sound service opens the (dummy) device and routes the effects
 
-        auto addMap = [&](engine::SceneObject& object) -> network::MapNetwork& {
-            return scene::MapSceneBuilder::Build(scene, {&object, &camObject});
+        auto addMap = [&](engine::SceneObject& object) -> world::MapNetwork& {
+            return world::MapSceneBuilder::Build(scene, {&object, &camObject});
         };
         static_cast<NetworkObject&>(*this) = sessiontest::BuildNetworkObject(scene, *access, {&chat, addMap});
         players->client = connection;
@@ -163,7 +163,7 @@ protected:
 TEST_F(MapSceneTest, ShipsFireAtEachOtherAndATreasureIsPickedUp) {
     ASSERT_TRUE(RunUntil([&] { return ws->ReadyState() == 1 && !map->objects.empty(); }));
     ASSERT_TRUE(server.WaitForConnections(1, 5));
-    EXPECT_FLOAT_EQ(network::MapNetwork::gridSize, 40);
+    EXPECT_FLOAT_EQ(world::MapNetwork::gridSize, 40);
     EXPECT_EQ(map->objects.size(), 3u);
     EXPECT_TRUE(map->fog->ActiveSelf());
     EXPECT_TRUE(map->rain->ActiveSelf());
@@ -178,7 +178,7 @@ TEST_F(MapSceneTest, ShipsFireAtEachOtherAndATreasureIsPickedUp) {
     e.U8(1).Text("t1").U8(2).Vector2(1.5f, -1.6f).U8(3).Text("treasure_chest");
     e.EndPacket();
     ASSERT_TRUE(server.SendBinary(e.Take()));
-    ASSERT_TRUE(RunUntil([&] { return players->myLocalMapEntity && network::TreasuresNetwork::treasures.count("t1"); }));
+    ASSERT_TRUE(RunUntil([&] { return players->myLocalMapEntity && world::TreasuresNetwork::treasures.count("t1"); }));
     Play(1.2);  // ships and the treasure fade in
     Shot("1_map");
 
@@ -212,10 +212,10 @@ TEST_F(MapSceneTest, ShipsFireAtEachOtherAndATreasureIsPickedUp) {
     e.EndPacket();
     e.BeginPacket(PacketEncoder::kTreasure, PacketEncoder::kRemove).Id("t1").BeginScope().EndScope().EndPacket();
     ASSERT_TRUE(server.SendBinary(e.Take()));
-    ASSERT_TRUE(RunUntil([&] { return projectiles->list.empty() && network::TreasuresNetwork::treasures.empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return projectiles->list.empty() && world::TreasuresNetwork::treasures.empty(); }));
     EXPECT_EQ(DamageTexts(), 2);
     // the foreign shot at the local ship marks its owner as an enemy
-    EXPECT_TRUE(network::PlayersNetwork::Find("2")->targetRing->Object().ActiveSelf());
+    EXPECT_TRUE(world::PlayersNetwork::Find("2")->targetRing->Object().ActiveSelf());
     Play(0.3);
     Shot("3_hits");
 

@@ -7,9 +7,9 @@
 #include "engine/MemorySettingsStore.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "network/MapNetwork.h"
-#include "network/PlayersNetwork.h"
-#include "network/TreasuresNetwork.h"
+#include "world/MapNetwork.h"
+#include "world/PlayersNetwork.h"
+#include "world/TreasuresNetwork.h"
 #include "scene/CordsTarget.h"
 #include "scene/MapEntity.h"
 #include "scene/MapGrid.h"
@@ -32,9 +32,9 @@ struct MapTestScene {
     engine::Scene scene;
 
     MapTestScene() {
-        network::MapNetwork::gridSize = 100;
-        network::PlayersNetwork::players.clear();
-        network::TreasuresNetwork::treasures.clear();
+        world::MapNetwork::gridSize = 100;
+        world::PlayersNetwork::players.clear();
+        world::TreasuresNetwork::treasures.clear();
         scene::MapGrid::showDebugGrid = false;
         scene::MapGrid::debugCells.clear();
         scene::CordsTarget::instance.Reset();
@@ -45,8 +45,8 @@ struct MapTestScene {
         scene.Load();
     }
     ~MapTestScene() {
-        network::PlayersNetwork::players.clear();
-        network::TreasuresNetwork::treasures.clear();
+        world::PlayersNetwork::players.clear();
+        world::TreasuresNetwork::treasures.clear();
     }
 
     void Frames(int n, double dt = 0.016) { testsupport::RunFrames(scene, n, dt); }
@@ -57,7 +57,7 @@ struct MapTestScene {
         o.transform.SetPosition(at);
         auto& ship = o.AddComponent<scene::MapEntity>();
         ship.id = id;
-        network::PlayersNetwork::players[id] = &ship;
+        world::PlayersNetwork::players[id] = &ship;
         return ship;
     }
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-using network::PlayersNetwork;
+using world::PlayersNetwork;
 using network::PlayerSchema;
 using scene::MapEntity;
 using shiptest::ShipScene;

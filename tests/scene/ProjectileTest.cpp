@@ -2,7 +2,7 @@
 
 #include "MapTestScene.h"
 #include "engine/AudioMixer.h"
-#include "network/ProjectilesNetwork.h"
+#include "world/ProjectilesNetwork.h"
 #include "scene/MapDamageText.h"
 #include "scene/MapEntityTargetRing.h"
 #include "scene/MapProjectile.h"
@@ -36,16 +36,16 @@ TEST(ProjectileArc, FlightTimeIsAtLeastOneStepAndStandingShotsCrawl) {
 struct ProjectileFixture : ::testing::Test {
     maptest::MapTestScene world;
     engine::AudioMixer mixer;  // null backend: counts what would play
-    network::PlayersNetwork* players = nullptr;
-    network::ProjectilesNetwork* registry = nullptr;
+    world::PlayersNetwork* players = nullptr;
+    world::ProjectilesNetwork* registry = nullptr;
     scene::MapEntity* me = nullptr;
     scene::MapEntity* enemy = nullptr;
 
     void SetUp() override {
         engine::AudioMixer::SetActive(&mixer);
         auto& net = world.scene.CreateObject("network");
-        players = &net.AddComponent<network::PlayersNetwork>();
-        registry = &net.AddComponent<network::ProjectilesNetwork>();
+        players = &net.AddComponent<world::PlayersNetwork>();
+        registry = &net.AddComponent<world::ProjectilesNetwork>();
         me = &world.Ship("1", {0, 0});
         enemy = &world.Ship("2", {5, 0});
         players->myLocalMapEntity = me;

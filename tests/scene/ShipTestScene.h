@@ -12,11 +12,11 @@
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "network/DataPlayers.h"
-#include "network/MapNetwork.h"
-#include "network/PlayerSchema.h"
-#include "network/PlayersNetwork.h"
-#include "network/WebSocketConnection.h"
+#include "network/records/DataPlayers.h"
+#include "world/MapNetwork.h"
+#include "network/protocol/PlayerSchema.h"
+#include "world/PlayersNetwork.h"
+#include "world/WebSocketConnection.h"
 #include "scene/MapEntity.h"
 #include "scene/MapPrelabs.h"
 #include "scene/ProjectInputActions.h"
@@ -42,15 +42,15 @@ struct ShipScene {
     engine::Scene scene;
     engine::Camera* camera = nullptr;
     engine::Physics2D* physics = nullptr;
-    network::WebSocketConnection* session = nullptr;
-    network::PlayersNetwork* registry = nullptr;
+    world::WebSocketConnection* session = nullptr;
+    world::PlayersNetwork* registry = nullptr;
     std::vector<std::string> sent;
 
     ShipScene() {
-        network::PlayersNetwork::players.clear();
-        network::PlayersNetwork::myLocalMapEntity = nullptr;
-        network::MapNetwork::gridSize = 100;
-        network::WebSocketConnection::me.id = kLocalId;
+        world::PlayersNetwork::players.clear();
+        world::PlayersNetwork::myLocalMapEntity = nullptr;
+        world::MapNetwork::gridSize = 100;
+        world::WebSocketConnection::me.id = kLocalId;
         scene.resources = &resources;
         scene.clock = &clock;
         scene.input = &input;
@@ -69,16 +69,16 @@ struct ShipScene {
         auto& net = scene.CreateObject("Network");
         auto& sessionObject = scene.CreateObject("Session", &net);
         sessionObject.SetActive(false);
-        session = &sessionObject.AddComponent<network::WebSocketConnection>();
+        session = &sessionObject.AddComponent<world::WebSocketConnection>();
         session->sendText = [this](const std::string& text) { sent.push_back(text); };
-        registry = &scene.CreateObject("Players").AddComponent<network::PlayersNetwork>();
+        registry = &scene.CreateObject("Players").AddComponent<world::PlayersNetwork>();
         registry->client = session;
         scene.Load();
     }
     ~ShipScene() {
         if (registry) registry->Reset();
-        network::PlayersNetwork::players.clear();
-        network::PlayersNetwork::myLocalMapEntity = nullptr;
+        world::PlayersNetwork::players.clear();
+        world::PlayersNetwork::myLocalMapEntity = nullptr;
         engine::InputActions::Project().Detach();
     }
 
@@ -120,7 +120,7 @@ struct ShipScene {
 
     scene::MapEntity& Add(const network::PlayerSchema& r) {
         registry->AddShip(*r.id, r);
-        return *network::PlayersNetwork::Find(*r.id);
+        return *world::PlayersNetwork::Find(*r.id);
     }
     scene::MapEntity& AddLocal(engine::Vec2 at = {}) { return Add(Record(std::to_string(kLocalId), at)); }
 

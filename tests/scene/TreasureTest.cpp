@@ -7,7 +7,7 @@
 
 namespace {
 
-using network::TreasuresNetwork;
+using world::TreasuresNetwork;
 
 struct TreasureFixture : ::testing::Test {
     maptest::MapTestScene world;

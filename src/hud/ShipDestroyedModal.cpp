@@ -1,0 +1,7 @@
+#include "hud/ShipDestroyedModal.h"
+
+namespace hud {
+
+void ShipDestroyedModal::Awake() { showRequested.Add(this, [this] { OnShowRequested(); }); }
+
+}  // namespace hud

@@ -1,0 +1,353 @@
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+#include "network/protocol/FrameHandlers.h"
+#include "network/protocol/SchemaField.h"
+
+namespace network {
+
+// The wire type of a value and, for dictionaries, its key and value types.
+struct ValueSpec {
+    WireType wire = WireType::Unknown;
+    ValueKind key = ValueKind::None;
+    ValueKind value = ValueKind::None;
+    std::string_view valueRecord;  // class name of a record value type
+    std::string_view typeName;     // the declared text, for the log
+};
+
+// One binary message being decoded: its bytes, the read position and the end of the part being read (the
+// message, then each packet, dictionary and entry in turn). Every read goes through ReadBytes, which never
+// passes that end: a read beyond it is logged and ends the message.
+class FrameScope {
+public:
+    // Ends the decoding of the whole message; the reason is logged once, where the message is walked.
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    static constexpr std::size_t kIdBytes = 8;
+    static constexpr std::size_t kHexDumpBytes = 4096;  // of a bad message in the log; the rest is counted
+
+    // trace: log every read ("[READ] ..."), the session's traceReads switch.
+    explicit FrameScope(std::span<const std::uint8_t> message, std::size_t position = 0, bool trace = false);
+
+    // Walks the packets of one message and dispatches them. False when a failure ended the walk (logged).
+    static bool DecodeMessage(std::span<const std::uint8_t> message, const FrameHandlers& handlers,
+                              bool trace = false);
+
+    // Text of the bytes before the first zero byte (all of them when there is none).
+    static std::string DecodeText(std::span<const std::uint8_t> bytes);
+    static std::string_view TextView(std::span<const std::uint8_t> bytes);
+
+    std::span<const std::uint8_t> Message() const { return message; }
+    std::size_t Position() const { return pos; }
+    std::size_t End() const { return end; }
+
+    std::span<const std::uint8_t> ReadBytes(std::size_t count) {
+        if (count > end - pos) ReadOutOfBounds(count);
+        auto bytes = message.subspan(pos, count);
+        if (trace) TraceRead(bytes);
+        pos += count;
+        return bytes;
+    }
+    std::uint8_t ReadU8() { return ReadBytes(1)[0]; }
+    std::uint16_t ReadU16() {
+        auto b = ReadBytes(2);
+        return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    }
+    std::uint32_t ReadU32() { return LoadU32(ReadBytes(4).data()); }
+    std::uint64_t ReadU64() {
+        auto b = ReadBytes(8);  // low word, then high word
+        return LoadU32(b.data()) | (std::uint64_t{LoadU32(b.data() + 4)} << 32);
+    }
+    std::int32_t ReadI32() { return static_cast<std::int32_t>(ReadU32()); }
+    std::int64_t ReadI64() { return static_cast<std::int64_t>(ReadU64()); }
+    float ReadFloat();
+    bool ReadBool() { return ReadU8() != 0; }
+    std::string ReadText();
+    engine::Vec2 ReadVector2();
+    SyncPath ReadPath();
+    // The 8-byte entity id of patch and remove entries, cut at its first zero byte.
+    std::string_view ReadId() { return TextView(ReadBytes(kIdBytes)); }
+
+    template <class K, class V>
+    SchemaDictionary<K, V> ReadDictionary();
+
+    // One value of a fixed-size or text wire type, as its natural C++ type.
+    template <WireType W>
+    auto ReadWire() {
+        if constexpr (W == WireType::Text) return ReadText();
+        else if constexpr (W == WireType::UInt8) return ReadU8();
+        else if constexpr (W == WireType::UInt16) return ReadU16();
+        else if constexpr (W == WireType::UInt32) return ReadU32();
+        else if constexpr (W == WireType::UInt64) return ReadU64();
+        else if constexpr (W == WireType::Int32) return ReadI32();
+        else if constexpr (W == WireType::Float) return ReadFloat();
+        else if constexpr (W == WireType::Bool) return ReadBool();
+        else if constexpr (W == WireType::Vector2) return ReadVector2();
+        else if constexpr (W == WireType::Cords2) return ReadPath();
+        else static_assert(W == WireType::Text, "dictionaries need their key and value types");
+    }
+
+    // Reads one value of the schema's wire type and hands it to set: std::string for "text" (and the text
+    // "UNKNOWN" for an unknown type, which reads nothing), the fixed-width integer of its width, float, bool,
+    // engine::Vec2, SyncPath, or SchemaDictionary<K, V>.
+    template <class Setter>
+    void ReadValue(const ValueSpec& spec, Setter&& set);
+
+    // Body readers; each reads until the end of the current packet.
+    template <class R>
+    void ReadAdds(SyncRegistry<R>& registry);
+    template <class R>
+    void ReadPatches(SyncRegistry<R>& registry);
+    template <class R>
+    void ReadRemoves(SyncRegistry<R>& registry);
+
+    [[noreturn]] void Fail(const std::string& reason) const;
+
+    // Takes the storage of a path that is no longer needed, for the next path read (patches reuse one
+    // record, so a run of path patches allocates once); the path becomes absent.
+    void RecyclePath(std::optional<SyncPath>& path) {
+        if (path && path->capacity() > sparePath.capacity()) sparePath = std::move(*path);
+        path.reset();
+    }
+
+private:
+    // Narrows the end to the next count bytes while it lives.
+    class Bound {
+    public:
+        Bound(FrameScope& scope, std::size_t count);
+        ~Bound() { scope.end = saved; }
+        Bound(const Bound&) = delete;
+        Bound& operator=(const Bound&) = delete;
+
+    private:
+        FrameScope& scope;
+        std::size_t saved;
+    };
+
+    static std::uint32_t LoadU32(const std::uint8_t* b) {
+        return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
+               (std::uint32_t{b[3]} << 24);
+    }
+
+    [[noreturn]] void ReadOutOfBounds(std::size_t count) const;
+    void TraceRead(std::span<const std::uint8_t> bytes) const;
+    void UnknownType(std::string_view typeName) const;
+    [[noreturn]] void UnknownField(unsigned index, std::string_view schema) const;
+    void ReadPackets(const FrameHandlers& handlers);
+    void Dispatch(std::uint8_t kind, std::uint8_t operation, const FrameHandlers& handlers);
+    void ReadChat(ChatLineSink& chat);
+
+    template <class K>
+    K ReadKey();
+    template <class V>
+    void ReadEntryValue(V& value);
+    template <class K, class V>
+    void CheckUniqueKeys(const SchemaDictionary<K, V>& dictionary, std::size_t start) const;
+    template <class K, class Setter>
+    void ReadDictionaryOf(const ValueSpec& spec, Setter& set);
+    template <class R>
+    const SchemaField<R>& FieldAt(const SchemaTable<R>& table, std::uint8_t index) const;
+
+    std::span<const std::uint8_t> message;
+    std::size_t pos = 0;
+    std::size_t end = 0;
+    bool trace = false;
+    SyncPath sparePath;
+};
+
+template <class K>
+K FrameScope::ReadKey() {
+    if constexpr (std::is_same_v<K, std::int32_t>) return ReadI32();
+    else return ReadText();
+}
+
+template <class V>
+void FrameScope::ReadEntryValue(V& value) {
+    if constexpr (std::is_same_v<V, std::int32_t>) value = ReadI32();
+    else if constexpr (std::is_same_v<V, std::int64_t>) value = ReadI64();
+    else if constexpr (std::is_same_v<V, bool>) value = ReadBool();
+    else if constexpr (std::is_same_v<V, std::string>) value = ReadText();
+    else {
+        // a record value: the index of its one field (0: none), then that field's value
+        value = V{};
+        const std::uint8_t index = ReadU8();
+        if (index == 0) return;
+        FieldAt(V::Schema(), index).read(value, *this);
+    }
+}
+
+template <class K, class V>
+void FrameScope::CheckUniqueKeys(const SchemaDictionary<K, V>& dictionary, std::size_t start) const {
+    const std::size_t n = dictionary.size();
+    bool repeated = false;
+    if (n <= 32) {
+        for (std::size_t i = 1; i < n && !repeated; ++i)
+            for (std::size_t j = 0; j < i && !repeated; ++j) repeated = dictionary[i].first == dictionary[j].first;
+    } else {
+        std::vector<const K*> keys;
+        keys.reserve(n);
+        for (const auto& e : dictionary) keys.push_back(&e.first);
+        std::sort(keys.begin(), keys.end(), [](const K* a, const K* b) { return *a < *b; });
+        for (std::size_t i = 1; i < n && !repeated; ++i) repeated = *keys[i] == *keys[i - 1];
+    }
+    if (repeated) Fail("Duplicate dictionary key at offset=" + std::to_string(start));
+}
+
+template <class K, class V>
+SchemaDictionary<K, V> FrameScope::ReadDictionary() {
+    const std::size_t start = pos;
+    const std::size_t bytes = ReadU16();
+    Bound dictionary(*this, bytes);
+    SchemaDictionary<K, V> out;
+    while (pos < end) {
+        const std::size_t entryAt = pos;
+        const std::size_t entryBytes = ReadU16();
+        if (entryBytes == 0) Fail("Empty dictionary entry at offset=" + std::to_string(entryAt));
+        Bound entry(*this, entryBytes);
+        K key{};
+        V value{};
+        while (pos < end) {  // an entry normally holds one group; the last one counts
+            key = ReadKey<K>();
+            ReadEntryValue(value);
+        }
+        out.Append(std::move(key), std::move(value));
+    }
+    CheckUniqueKeys(out, start);
+    return out;
+}
+
+template <class K, class Setter>
+void FrameScope::ReadDictionaryOf(const ValueSpec& spec, Setter& set) {
+    switch (spec.value) {
+    case ValueKind::Int32: set(ReadDictionary<K, std::int32_t>()); return;
+    case ValueKind::Int64: set(ReadDictionary<K, std::int64_t>()); return;
+    case ValueKind::Bool: set(ReadDictionary<K, bool>()); return;
+    case ValueKind::String: set(ReadDictionary<K, std::string>()); return;
+    case ValueKind::Record:
+        if (spec.valueRecord == MapEnemySchema::kSchemaName) return set(ReadDictionary<K, MapEnemySchema>());
+        if (spec.valueRecord == MapNotificationSchema::kSchemaName)
+            return set(ReadDictionary<K, MapNotificationSchema>());
+        break;
+    case ValueKind::None: break;
+    }
+    Fail("Unsupported dictionary value type: " + std::string(spec.valueRecord));
+}
+
+template <class Setter>
+void FrameScope::ReadValue(const ValueSpec& spec, Setter&& set) {
+    switch (spec.wire) {
+    case WireType::Text: set(ReadWire<WireType::Text>()); return;
+    case WireType::UInt8: set(ReadWire<WireType::UInt8>()); return;
+    case WireType::UInt16: set(ReadWire<WireType::UInt16>()); return;
+    case WireType::UInt32: set(ReadWire<WireType::UInt32>()); return;
+    case WireType::UInt64: set(ReadWire<WireType::UInt64>()); return;
+    case WireType::Int32: set(ReadWire<WireType::Int32>()); return;
+    case WireType::Float: set(ReadWire<WireType::Float>()); return;
+    case WireType::Bool: set(ReadWire<WireType::Bool>()); return;
+    case WireType::Vector2: set(ReadWire<WireType::Vector2>()); return;
+    case WireType::Cords2: set(ReadWire<WireType::Cords2>()); return;
+    case WireType::Dictionary:
+        if (spec.key == ValueKind::Int32) return ReadDictionaryOf<std::int32_t>(spec, set);
+        if (spec.key == ValueKind::String) return ReadDictionaryOf<std::string>(spec, set);
+        Fail("Unsupported dictionary key type");
+        return;
+    case WireType::Unknown:
+        UnknownType(spec.typeName);
+        set(std::string("UNKNOWN"));
+        return;
+    }
+}
+
+template <class R>
+const SchemaField<R>& FrameScope::FieldAt(const SchemaTable<R>& table, std::uint8_t index) const {
+    const SchemaField<R>* field = table.Find(index);
+    if (!field) UnknownField(index, table.name);
+    return *field;
+}
+
+template <class R>
+void FrameScope::ReadAdds(SyncRegistry<R>& registry) {
+    const SchemaTable<R>& table = R::Schema();
+    while (pos < end) {
+        R record;
+        for (const auto& field : table.fields) {
+            ReadU8();  // the field's index byte; add bodies carry every field in table order
+            field.read(record, *this);
+        }
+        const std::string id = record.id.value_or(std::string());
+        registry.Add(id, record);
+    }
+}
+
+template <class R>
+void FrameScope::ReadPatches(SyncRegistry<R>& registry) {
+    const SchemaTable<R>& table = R::Schema();
+    R scratch;  // fresh for every field: each field is cleared after its handler ran
+    while (pos < end) {
+        const std::string_view id = ReadId();
+        const std::uint8_t count = ReadU8();
+        const bool known = registry.BeginPatch(id);
+        if (!known) engine::Log::Warning("[PATCH] Entity not found: " + std::string(id));
+        for (std::uint8_t i = 0; i < count; ++i) {
+            const auto& field = FieldAt(table, ReadU8());
+            field.read(scratch, *this);
+            if (known) registry.ApplyPatch(field, scratch);
+            field.clear(scratch, *this);
+        }
+    }
+}
+
+template <class R>
+void FrameScope::ReadRemoves(SyncRegistry<R>& registry) {
+    const SchemaTable<R>& table = R::Schema();
+    while (pos < end) {
+        R record;
+        const std::string id(ReadId());
+        const std::size_t bytes = ReadU16();
+        {
+            Bound fields(*this, bytes);
+            while (pos < end) {
+                FieldAt(table, ReadU8()).read(record, *this);
+            }
+        }
+        registry.Remove(id, record);
+    }
+}
+
+template <auto Member, class R>
+void ClearMember(R& record, FrameScope& scope) {
+    auto& member = record.*Member;
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(member)>, std::optional<SyncPath>>)
+        scope.RecyclePath(member);
+    else
+        member = {};
+}
+
+template <auto Member, class R, WireType W>
+void ReadMember(R& record, FrameScope& scope) {
+    auto& member = record.*Member;
+    using T = std::remove_reference_t<decltype(member)>;
+    if constexpr (W == WireType::Dictionary) {
+        using D = schema_detail::IsDictionary<T>;
+        member = scope.ReadDictionary<typename D::Key, typename D::Value>();
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        member = static_cast<T>(scope.ReadWire<W>());  // a widening the table check allows
+    } else {
+        member = scope.ReadWire<W>();
+    }
+}
+
+}  // namespace network

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "network/protocol/SchemaField.h"
+
+namespace network {
+
+// What the frame decoder needs of the registry of one entity kind (ships, projectiles, treasures): the add,
+// remove and reset operations and the patch route (entity table by id, handler table by field name).
+template <class R>
+class SyncRegistry {
+public:
+    virtual ~SyncRegistry() = default;
+
+    // One record of an add body, every field set; id is the record's own id. The registry may move values out.
+    virtual void Add(const std::string& id, R& record) = 0;
+    // One entry of a remove body; the record holds only the fields sent with the removal.
+    virtual void Remove(const std::string& id, R& record) = 0;
+    virtual void Reset() = 0;
+
+    // Selects the entity patched by the following ApplyPatch calls; false when no entity has the id.
+    virtual bool BeginPatch(std::string_view id) {
+        (void)id;
+        return false;
+    }
+    // One patched field of the selected entity, in arrival order. The record is fresh apart from that one
+    // field; a field without a handler changes nothing.
+    virtual void ApplyPatch(const SchemaField<R>& field, R& record) {
+        (void)field;
+        (void)record;
+    }
+};
+
+}  // namespace network
