@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+namespace app {
+
 namespace {
 bool ParseNumber(const std::string& s, long long lo, long long hi, long long& out) {
     long long v = 0;
@@ -108,3 +110,5 @@ std::filesystem::path AppOptions::DefaultConfigDir() {
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".config" / "tidereach";
     return ".tidereach";
 }
+
+}  // namespace app

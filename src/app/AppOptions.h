@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 // What the client was asked to do on its command line.
 struct AppOptions {
     bool headless = false;
@@ -28,3 +30,5 @@ struct AppOptions {
     // $XDG_CONFIG_HOME/tidereach or ~/.config/tidereach.
     static std::filesystem::path DefaultConfigDir();
 };
+
+}  // namespace app

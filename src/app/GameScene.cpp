@@ -31,6 +31,8 @@
 #include "world/TreasuresNetwork.h"
 #include "world/WebSocketConnection.h"
 
+namespace app {
+
 namespace {
 
 // The game server the session talks to: the build's defaults, overridden by the command line.
@@ -42,7 +44,7 @@ void ApplyEndpoints(const AppOptions& options) {
     if (!options.caFile.empty()) endpoints.caFile = options.caFile;
     platform::HttpClientOptions http;
     http.caFile = endpoints.caFile;
-    platform::HttpClient::ConfigureShared(http);
+    platform::HttpClient::ConfigureCurrent(http);
 }
 
 engine::SceneObject& CreateCamera(engine::Scene& scene) {
@@ -66,7 +68,7 @@ engine::SceneObject& CreateCursor(engine::Engine& engine) {
 engine::SceneObject& CreateInterface(engine::Engine& engine) {
     ui::UIDocument::SetHost(&engine, engine.scene.clock);
     ui::FontLibrary::UseResources(&engine.resources);
-    UIFactory::SetResources(&engine.resources);
+    uikit::UIFactory::SetResources(&engine.resources);
     auto& uiRoot = engine.scene.CreateObject("UI");
     uiRoot.AddComponent<ui::UIDocument>().SetSortingOrder(0);
     uiRoot.SetActive(false);
@@ -81,7 +83,7 @@ void GameScene::Build(engine::Engine& engine, const AppOptions& options, const S
     engine::SettingsStore::SetCurrent(services.settings);
     scene.time.fixedDeltaTime = 0.016;
     ApplyEndpoints(options);
-    network::WebRequest::Options().credentials = services.credentials;
+    network::WebRequest::CurrentOptions().credentials = services.credentials;
 
     scene::ShipPrelabs::Register(scene);
     scene::MapPrelabs::Register(scene);
@@ -93,7 +95,7 @@ void GameScene::Build(engine::Engine& engine, const AppOptions& options, const S
     scene.CreateObject("Sound").AddComponent<scene::SoundManager>();
 
     auto& uiRoot = CreateInterface(engine);
-    auto& translations = scene.CreateObject("Translations").AddComponent<TranslationManager>();
+    auto& translations = scene.CreateObject("Translations").AddComponent<uikit::TranslationManager>();
     translations.uiGo = &uiRoot;
 
     // The network object: the socket, the session and the per-kind handlers.
@@ -126,3 +128,5 @@ void GameScene::Build(engine::Engine& engine, const AppOptions& options, const S
     hud::Build(interface);
     portal::Build(interface);
 }
+
+}  // namespace app

@@ -9,6 +9,8 @@ namespace platform {
 class CredentialStore;
 }
 
+namespace app {
+
 // Assembles the one scene of the client: camera, world and the subsystems' objects.
 class GameScene {
 public:
@@ -18,3 +20,5 @@ public:
     };
     static void Build(engine::Engine& engine, const AppOptions& options, const Services& services);
 };
+
+}  // namespace app

@@ -13,17 +13,17 @@
 
 int main(int argc, char** argv) {
     std::string error;
-    auto options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto options = app::AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "tidereach: %s\n%s", error.c_str(), AppOptions::Usage().c_str());
+        std::fprintf(stderr, "tidereach: %s\n%s", error.c_str(), app::AppOptions::Usage().c_str());
         return 2;
     }
     if (options->help) {
-        std::printf("%s", AppOptions::Usage().c_str());
+        std::printf("%s", app::AppOptions::Usage().c_str());
         return 0;
     }
-    if (options->assetsDir.empty()) options->assetsDir = AppOptions::DefaultAssetsDir(argv[0]);
-    if (options->configDir.empty()) options->configDir = AppOptions::DefaultConfigDir();
+    if (options->assetsDir.empty()) options->assetsDir = app::AppOptions::DefaultAssetsDir(argv[0]);
+    if (options->configDir.empty()) options->configDir = app::AppOptions::DefaultConfigDir();
 
     // without a window there is nobody to hear it either: no sound device
     if (options->headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
 
     engine::FileSettingsStore settings(options->configDir / "settings.json");
     platform::SecretServiceCredentialStore credentials;
-    GameScene::Build(engine, *options, {&settings, &credentials});
+    app::GameScene::Build(engine, *options, {&settings, &credentials});
 
     if (options->frames > 0) {
         for (long long i = 0; i < options->frames; ++i) {

@@ -57,7 +57,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(Resources* resources, std::string_vie
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() {
+    Cache().clear();
+    Warned().clear();
+}
 
 Mix_Chunk* AudioClip::Chunk() {
     if (!AudioMixer::DeviceOpen()) return nullptr;

@@ -23,6 +23,7 @@ public:
     static std::shared_ptr<AudioClip> Load(Resources* resources, std::string_view path);
     // Reads a file directly; none when it is not a readable WAV.
     static std::shared_ptr<AudioClip> FromFile(const std::string& file, std::string name);
+    // Forgets the loaded clips and which missing ones were already reported.
     static void ClearCache();
 
     const std::string& Name() const { return name; }

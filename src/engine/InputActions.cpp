@@ -124,7 +124,7 @@ InputAction* InputActionMap::FindAction(std::string_view actionName) const {
 
 InputActions::~InputActions() { Detach(); }
 
-InputActions& InputActions::Project() {
+InputActions& InputActions::Current() {
     static InputActions project;
     return project;
 }

@@ -19,7 +19,7 @@ public:
     InputActions() = default;
     ~InputActions();
 
-    static InputActions& Project();
+    static InputActions& Current();
 
     InputActionMap& AddMap(std::string name);
     InputActionMap* FindActionMap(std::string_view name) const;

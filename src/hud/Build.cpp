@@ -28,7 +28,7 @@ namespace hud {
 void Build(const BuildContext& context) {
     engine::SceneObject* root = context.uiRoot;
     if (!root) return;
-    scene::PlayerController::isPointerOverUI = &UIFactory::IsPointerOverUI;
+    scene::PlayerController::isPointerOverUI = &uikit::UIFactory::IsPointerOverUI;
 
     auto& alert = root->AddComponent<UICriticalAlert>();
     auto& selection = root->AddComponent<PanelSelection>();

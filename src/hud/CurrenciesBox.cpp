@@ -11,6 +11,9 @@
 
 namespace hud {
 
+using uikit::TextUtils;
+using uikit::UIFactory;
+
 namespace {
 // Until the first amounts arrive the box shows "no figure yet".
 constexpr const char* kUnknownAmount = "\u221e";

@@ -276,11 +276,11 @@ void HttpClient::Remove(HttpTransfer& transfer) {
 
 std::size_t HttpClient::ActiveCount() const { return impl->active.size(); }
 
-HttpClient& HttpClient::Shared() {
+HttpClient& HttpClient::Current() {
     static HttpClient client(SharedOptions());
     return client;
 }
 
-void HttpClient::ConfigureShared(HttpClientOptions options) { SharedOptions() = std::move(options); }
+void HttpClient::ConfigureCurrent(HttpClientOptions options) { SharedOptions() = std::move(options); }
 
 }  // namespace platform

@@ -77,9 +77,9 @@ public:
     std::size_t ActiveCount() const;
 
     // The client the game uses; the app polls it once per frame.
-    static HttpClient& Shared();
+    static HttpClient& Current();
     // Options of the shared client; call before its first use (the app does from the command line).
-    static void ConfigureShared(HttpClientOptions options);
+    static void ConfigureCurrent(HttpClientOptions options);
 
     // "a=1&b=x%20y" from fields.
     static std::string EncodeForm(const HttpFields& fields);

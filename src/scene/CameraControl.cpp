@@ -34,7 +34,7 @@ bool CameraControl::BoundsFor(float s, int width, int height, float gridSize, Bo
 void CameraControl::Awake() {
     engine::Camera* main = GetScene().MainCamera();
     mainCamera = main ? main : GetComponent<engine::Camera>();
-    moveAction = engine::InputActions::Project().FindAction("Move");
+    moveAction = engine::InputActions::Current().FindAction("Move");
     if (moveAction) {
         performedId = moveAction->performed.Add(this, [this](const auto& ctx) { OnMovePerformed(ctx); });
         canceledId = moveAction->canceled.Add(this, [this](const auto& ctx) { OnMoveCanceled(ctx); });

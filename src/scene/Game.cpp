@@ -27,7 +27,7 @@ void Game::PlaceAtPointer(engine::SceneObject& pointer) {
     engine::Scene& scene = pointer.GetScene();
     engine::Camera* cam = scene.MainCamera();
     if (!cam) return;
-    engine::Vec2 screen = engine::InputActions::Project().PointerPosition();
+    engine::Vec2 screen = engine::InputActions::Current().PointerPosition();
     pointer.transform.SetPosition(cam->ScreenToWorld(screen));
     pointer.transform.SetZ(0);
 }

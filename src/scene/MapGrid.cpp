@@ -40,13 +40,7 @@ void MapGrid::Awake() {
     marker->SetActive(false);
 }
 
-void MapGrid::OnDestroy() {
-    onGridTap.Remove(tapListener);
-    if (tapMarker && tapMarker->IsChildOf(&Object())) {
-        tapMarker.Reset();
-        tapMarkerRenderer.Reset();
-    }
-}
+void MapGrid::OnDestroy() { onGridTap.Remove(tapListener); }
 
 void MapGrid::LoadGrid(const std::vector<std::string>& rows) {
     if (showDebugGrid) {

@@ -23,12 +23,12 @@ public:
 
     std::string gridCellPrelab = "Prelabs/GridCell";  // template of one unit-sized cell
 
-    static inline engine::Handle<engine::SceneObject> tapMarker;
-    static inline engine::Handle<engine::SpriteRenderer> tapMarkerRenderer;
-    static inline float tapMarkerAge = 0;
+    engine::Handle<engine::SceneObject> tapMarker;
+    engine::Handle<engine::SpriteRenderer> tapMarkerRenderer;
+    float tapMarkerAge = 0;
     std::vector<std::vector<std::int32_t>> gridData;
     static inline engine::Event<engine::Vec2> onGridTap;
-    static inline std::vector<engine::Handle<engine::SceneObject>> debugCells;
+    std::vector<engine::Handle<engine::SceneObject>> debugCells;
     static inline bool showDebugGrid = false;
 
     void LoadGrid(const std::vector<std::string>& rows);
@@ -50,6 +50,11 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+    static void ResetState() {
+        onGridTap.Clear();
+        showDebugGrid = false;
+    }
 
 private:
     void OnGridTap(engine::Vec2 point) { ShowTapMarker(point.x, point.y); }

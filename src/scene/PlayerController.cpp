@@ -17,7 +17,7 @@ namespace scene {
 
 namespace {
 void SetMaps(bool controller, bool chat) {
-    auto& actions = engine::InputActions::Project();
+    auto& actions = engine::InputActions::Current();
     if (auto* m = actions.FindActionMap("Controller")) controller ? m->Enable() : m->Disable();
     if (auto* m = actions.FindActionMap("Chat")) chat ? m->Enable() : m->Disable();
 }
@@ -30,10 +30,10 @@ void PlayerController::EnableChatInput() { SetMaps(false, true); }
 void PlayerController::EnableMapInput() { SetMaps(true, false); }
 void PlayerController::DisableAllInput() { SetMaps(false, false); }
 
-void PlayerController::Awake() { clickAction = engine::InputActions::Project().FindAction("Controller/Click"); }
+void PlayerController::Awake() { clickAction = engine::InputActions::Current().FindAction("Controller/Click"); }
 
 bool PlayerController::PointerWorld(engine::Vec2& world) const {
-    const auto& actions = engine::InputActions::Project();
+    const auto& actions = engine::InputActions::Current();
     engine::Camera* cam = GetScene().MainCamera();
     if (!actions.HasPointer() || !cam) return false;
     world = cam->ScreenToWorld(actions.PointerPosition());

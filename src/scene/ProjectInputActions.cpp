@@ -36,7 +36,7 @@ void ProjectInputActions::Build(engine::InputActions& actions) {
 }
 
 void ProjectInputActions::Install(engine::Scene& scene) {
-    auto& actions = engine::InputActions::Project();
+    auto& actions = engine::InputActions::Current();
     if (!actions.FindActionMap("Controller")) Build(actions);
     actions.Attach(scene);
 }

@@ -3,6 +3,8 @@
 #include "ui/InlineStyle.h"
 #include "ui/controls/Label.h"
 
+namespace uikit {
+
 BlinkingTextState::BlinkingTextState(ui::Label* text, ui::Color colorA, ui::Color colorB)
     : text(text), colorA(colorA), colorB(colorB) {}
 
@@ -11,3 +13,5 @@ void BlinkingTextState::Blink() {
     phase = !phase;
     text->Style().SetColor(phase ? colorA : colorB);
 }
+
+}  // namespace uikit

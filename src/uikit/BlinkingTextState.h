@@ -5,6 +5,8 @@ namespace ui {
 class Label;
 }
 
+namespace uikit {
+
 // Alternates a shown text between two colours on each tick of its element's schedule.
 class BlinkingTextState {
 public:
@@ -18,3 +20,5 @@ public:
     static constexpr double kIntervalMs = 500;
     void Blink();
 };
+
+}  // namespace uikit

@@ -6,6 +6,8 @@
 #include "ui/InlineStyle.h"
 #include "ui/controls/Button.h"
 
+namespace uikit {
+
 ButtonHoverState::ButtonHoverState(ui::Button* button, ui::Background hoverBackground,
                                    ui::Background normalBackground)
     : button(button), hoverBackground(std::move(hoverBackground)), normalBackground(std::move(normalBackground)) {}
@@ -40,3 +42,5 @@ void ButtonHoverState::OnTextChanged(const std::string& newText) {
     button->SetText(std::move(translated));
     applyingTranslation = false;
 }
+
+}  // namespace uikit

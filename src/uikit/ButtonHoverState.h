@@ -8,6 +8,8 @@ namespace ui {
 class Button;
 }
 
+namespace uikit {
+
 // Swaps a kit button between its normal and hover sprites, and keeps a text set on the button translated.
 // Lives in the button's callbacks, as long as the button.
 class ButtonHoverState : public std::enable_shared_from_this<ButtonHoverState> {
@@ -32,3 +34,5 @@ private:
     // translatable text cannot start an endless chain of changes
     bool applyingTranslation = false;
 };
+
+}  // namespace uikit

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace uikit {
+
 void CooldownOverlayState::SetCooldown(int remaining, std::int64_t total) {
     float p = 0;
     if (total >= 1) p = std::clamp(static_cast<float>(remaining) / static_cast<float>(total), 0.0f, 1.0f);
@@ -53,3 +55,5 @@ void CooldownOverlayState::DrawSweep(ui::MeshGenerationContext& context) {
     }
     context.AddMesh(vertices, indices);
 }
+
+}  // namespace uikit

@@ -10,6 +10,8 @@ class Element;
 class MeshGenerationContext;
 }
 
+namespace uikit {
+
 // The darkening pie of a recharging action: covers the remaining fraction of the element, clockwise, ending
 // at 12 o'clock. Repaints only when the fraction really changes.
 class CooldownOverlayState {
@@ -27,3 +29,5 @@ public:
     // nothing is covered.
     static std::vector<ui::Vec2> SweepPoints(const ui::Rect& rect, float p);
 };
+
+}  // namespace uikit

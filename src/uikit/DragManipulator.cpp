@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace uikit {
+
 namespace {
 
 std::shared_ptr<ui::Element> NewOfKind(const ui::Element& source) {
@@ -222,3 +224,5 @@ std::shared_ptr<ui::Element> DragManipulator::CloneElement(const ui::Element& so
     for (const auto& child : source.HierarchyChildren()) copy->HierarchyAdd(CloneElement(*child));
     return copy;
 }
+
+}  // namespace uikit

@@ -6,6 +6,8 @@
 #include "ui/Element.h"
 #include "ui/Manipulator.h"
 
+namespace uikit {
+
 // Turns a press on an element into a tap (released within 6 px of where it began) or a drag: a copy of the
 // element (the ghost) follows the pointer above the whole interface, or the element itself is lifted, and
 // the release calls the drop callback with the drop id and the pointer position in panel coordinates.
@@ -53,3 +55,5 @@ private:
 
     ui::CallbackId downId = 0, moveId = 0, upId = 0, lostId = 0;
 };
+
+}  // namespace uikit

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+namespace uikit {
+
 namespace {
 
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
@@ -118,3 +120,5 @@ ParseResult<std::int64_t> IsoInstant::ParseUnixMicros(std::string_view original,
         hasOffset ? offsetSign * (offsetHours * 3'600 + offsetMinutes * 60) : zone.OffsetAtLocal(wallSeconds);
     return ParseResult<std::int64_t>::Success((wallSeconds - offsetSeconds) * kMicrosPerSecond + micros);
 }
+
+}  // namespace uikit

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace uikit {
+
 class TimeZone;
 
 // Reads the server's ISO 8601 instants: "yyyy-MM-dd", optionally "THH:mm[:ss[.fraction]]" (or a space
@@ -14,3 +16,5 @@ public:
     // Microseconds since 1970-01-01 UTC.
     static ParseResult<std::int64_t> ParseUnixMicros(std::string_view text, const TimeZone& zone);
 };
+
+}  // namespace uikit

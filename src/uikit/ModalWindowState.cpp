@@ -5,6 +5,8 @@
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
 
+namespace uikit {
+
 ModalWindowState::ModalWindowState(ui::Element* window, std::shared_ptr<ui::Element> backdrop)
     : window(window), backdrop(std::move(backdrop)) {}
 
@@ -39,3 +41,5 @@ void ModalWindowState::OnGeometryChanged() {
 void ModalWindowState::OnWindowDetached() {
     backdrop->RemoveFromHierarchy();
 }
+
+}  // namespace uikit

@@ -5,6 +5,8 @@ namespace ui {
 class Element;
 }
 
+namespace uikit {
+
 // A modal window and its backdrop: the close action, and the geometry rule that keeps the backdrop directly
 // under the window in the same parent, shown exactly while the window is.
 class ModalWindowState : public std::enable_shared_from_this<ModalWindowState> {
@@ -24,3 +26,5 @@ public:
     // change; checked once per frame.
     void FollowParent();
 };
+
+}  // namespace uikit

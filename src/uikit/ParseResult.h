@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+namespace uikit {
+
 // The value of a parse of untrusted text, or the parser's message. Callers must look before use:
 // a failed parse is an ordinary outcome, never an exception.
 template <typename T>
@@ -34,3 +36,5 @@ private:
     std::optional<T> value;
     std::string error;
 };
+
+}  // namespace uikit

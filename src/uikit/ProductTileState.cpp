@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace uikit {
+
 void ProductTileState::Register() {
     auto self = std::make_shared<ProductTileState>(*this);
     tile->RegisterCallback<ui::PointerEnterEvent>([self](ui::PointerEnterEvent&) { self->OnEnter(); });
@@ -28,3 +30,5 @@ void ProductTileState::OnLeave() {
 void ProductTileState::OnGeometryChanged() {
     captionBox->Style().SetWidth(ui::Length::Px(tile->Layout().width - 5));
 }
+
+}  // namespace uikit

@@ -5,6 +5,8 @@ class Element;
 class Label;
 }
 
+namespace uikit {
+
 // A cash-store tile: the caption turns gold under the pointer and while focused.
 class ProductTileState {
 public:
@@ -17,3 +19,5 @@ public:
     void OnLeave();
     void OnGeometryChanged();
 };
+
+}  // namespace uikit

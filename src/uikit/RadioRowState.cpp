@@ -5,6 +5,8 @@
 #include "ui/MeshGenerationContext.h"
 #include "ui/controls/Toggle.h"
 
+namespace uikit {
+
 void RadioRowState::OnRowClicked() {
     radio->SetValue(true);
 }
@@ -22,3 +24,5 @@ void RadioRowState::DrawIndicator(ui::MeshGenerationContext& context) {
     UIFactory::FillCircle(11, UIFactory::kDarkFill, painter, centre);
     if (isChecked) UIFactory::FillCircle(6, UIFactory::kGold, painter, centre);
 }
+
+}  // namespace uikit

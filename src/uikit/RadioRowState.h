@@ -6,6 +6,8 @@ class MeshGenerationContext;
 class RadioButton;
 }
 
+namespace uikit {
+
 // The painted indicator of a kit radio row: a brown ring around a dark disc, with a gold dot when checked.
 class RadioRowState {
 public:
@@ -19,3 +21,5 @@ public:
     void OnValueChanged(bool value);
     void DrawIndicator(ui::MeshGenerationContext& context);
 };
+
+}  // namespace uikit

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace uikit {
+
 double Rounding::HalfToEven(double value) {
     if (!std::isfinite(value)) return value;
     // floor and the subtraction are exact for doubles, so the tie test sees the true fraction.
@@ -18,3 +20,5 @@ double Rounding::HalfToEven(double value) {
     // keep the sign of a value that rounds to zero out of the digits: -0.4 shows as 0
     return result == 0.0 ? 0.0 : result;
 }
+
+}  // namespace uikit

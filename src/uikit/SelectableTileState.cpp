@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace uikit {
+
 void SelectableTileState::Register() {
     // the tile's callbacks own the state; it points back at the tile only by address
     auto self = std::make_shared<SelectableTileState>(*this);
@@ -28,3 +30,5 @@ void SelectableTileState::OnLeave() {
 void SelectableTileState::OnGeometryChanged() {
     captionBox->Style().SetWidth(ui::Length::Px(tile->Layout().width - 5));
 }
+
+}  // namespace uikit

@@ -5,6 +5,8 @@ namespace ui {
 class Element;
 }
 
+namespace uikit {
+
 // The highlight of a grid tile: shown under the pointer and while focused, and kept on the tile the page
 // reports as selected.
 class SelectableTileState {
@@ -19,3 +21,5 @@ public:
     void OnLeave();
     void OnGeometryChanged();
 };
+
+}  // namespace uikit

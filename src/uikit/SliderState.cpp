@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace uikit {
+
 std::string SliderState::FormatRounded(float v) {
     if (!std::isfinite(v)) return "0";
     // nearbyint rounds halves to even in the default rounding mode
@@ -46,3 +48,5 @@ void SliderState::UpdateValueLabel(float v) {
         style.SetBottom(ui::Length::Px(boxHeight - p.y + 15 + 4));
     }
 }
+
+}  // namespace uikit

@@ -10,6 +10,8 @@ class Label;
 class Slider;
 }
 
+namespace uikit {
+
 // The value readout of a kit slider: its text, and the bubble that stands over the knob (or the fixed box
 // right of the track), plus the brown fill the toolkit may rebuild.
 class SliderState {
@@ -33,3 +35,5 @@ public:
     // v rounded to the nearest integer, halves to the even neighbour, as a plain decimal integer.
     static std::string FormatRounded(float v);
 };
+
+}  // namespace uikit

@@ -4,6 +4,8 @@
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 
+namespace uikit {
+
 SpriteAtlas::SpriteAtlas(std::string path, std::vector<std::shared_ptr<engine::Sprite>> sprites)
     : path(std::move(path)), sprites(std::move(sprites)) {}
 
@@ -20,3 +22,5 @@ std::shared_ptr<engine::Sprite> SpriteAtlas::GetSprite(std::string_view name) co
     engine::Log::Warning("Sprite \"" + std::string(name) + "\" not in atlas " + path);
     return nullptr;
 }
+
+}  // namespace uikit

@@ -9,6 +9,8 @@ class Resources;
 struct Sprite;
 }  // namespace engine
 
+namespace uikit {
+
 // The sprites of one atlas resource, found by name.
 class SpriteAtlas {
 public:
@@ -26,3 +28,5 @@ private:
     std::string path;
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
 };
+
+}  // namespace uikit

@@ -3,6 +3,8 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 
+namespace uikit {
+
 SpriteImageSource::SpriteImageSource(std::shared_ptr<engine::Sprite> sprite) : sprite(std::move(sprite)) {}
 
 ui::ImageHandle SpriteImageSource::For(std::shared_ptr<engine::Sprite> sprite) {
@@ -25,3 +27,5 @@ SDL_FRect SpriteImageSource::Region() const {
 SDL_Texture* SpriteImageSource::TextureFor(SDL_Renderer* renderer) const {
     return sprite->texture ? sprite->texture->GetSdlTexture(renderer) : nullptr;
 }
+
+}  // namespace uikit

@@ -7,6 +7,8 @@ namespace engine {
 struct Sprite;
 }
 
+namespace uikit {
+
 // Lets toolkit images and backgrounds draw an engine sprite (its texture region and nine-slice border).
 class SpriteImageSource final : public ui::ImageSource {
 public:
@@ -24,3 +26,5 @@ public:
 private:
     std::shared_ptr<engine::Sprite> sprite;
 };
+
+}  // namespace uikit

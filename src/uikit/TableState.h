@@ -5,6 +5,8 @@ class Element;
 class ScrollView;
 }
 
+namespace uikit {
+
 // Keeps a table's header cells above its row cells: the header is padded on the right by the width the
 // vertical scroller takes from the rows.
 class TableState {
@@ -14,3 +16,5 @@ public:
 
     void OnScrollerGeometryChanged();
 };
+
+}  // namespace uikit

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace uikit {
+
 namespace {
 
 std::string GroupDigits(std::string_view digits, std::string_view separator) {
@@ -386,3 +388,5 @@ TextCulture::StrftimePattern TextCulture::FromStrftime(std::string_view format, 
     }
     return result;
 }
+
+}  // namespace uikit

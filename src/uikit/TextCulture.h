@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace uikit {
+
 // The formatting data of one culture: number symbols, date and time separators and patterns, and the
 // system locale used for case mapping. Patterns use the letters d, M, y, H, h, m, s, t; "/" and ":" stand
 // for the culture's date and time separators; text in single quotes is literal.
@@ -58,3 +60,5 @@ struct TextCulture {
     // The first character upper-cased, the rest unchanged.
     std::string Capitalize(std::string_view text) const;
 };
+
+}  // namespace uikit

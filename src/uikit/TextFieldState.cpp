@@ -5,6 +5,8 @@
 #include "ui/Events.h"
 #include "ui/controls/TextField.h"
 
+namespace uikit {
+
 void TextFieldState::Register() {
     auto self = shared_from_this();
     ui::Label* label = &textField->LabelElement();
@@ -21,3 +23,5 @@ void TextFieldState::OnLabelChanged(const std::string& newLabel) {
     textField->SetLabel(std::move(translated));
     applyingTranslation = false;
 }
+
+}  // namespace uikit

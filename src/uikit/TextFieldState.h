@@ -6,6 +6,8 @@ namespace ui {
 class TextField;
 }
 
+namespace uikit {
+
 // Keeps a kit text field's label translated when a caller sets it later.
 class TextFieldState : public std::enable_shared_from_this<TextFieldState> {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     bool applyingTranslation = false;  // the translated label is set once, never re-translated
 };
+
+}  // namespace uikit

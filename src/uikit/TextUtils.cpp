@@ -15,8 +15,9 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace uikit {
 
+namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
@@ -175,3 +176,5 @@ std::string TextUtils::ToPlainString(double value) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
+
+}  // namespace uikit

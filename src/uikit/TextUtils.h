@@ -14,6 +14,8 @@
 namespace engine {
 class Clock;
 }
+
+namespace uikit {
 struct TextCulture;
 
 // Formatting and parsing helpers shared by the HUD, the hub pages, the protocol's logs and the
@@ -88,3 +90,5 @@ private:
     static const TextCulture& NumberCultureStorage();
     static std::string FormatWholeDouble(double value);
 };
+
+}  // namespace uikit

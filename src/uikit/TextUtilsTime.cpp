@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cmath>
 
+namespace uikit {
+
 namespace {
 
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
@@ -138,3 +140,5 @@ ParseResult<std::string> TextUtils::GetLastSeenColor(std::string_view iso) {
     if (s > 259'199) return ParseResult<std::string>::Success("grey");
     return ParseResult<std::string>::Success("red");
 }
+
+}  // namespace uikit

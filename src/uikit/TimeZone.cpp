@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+namespace uikit {
+
 namespace {
 
 const TimeZone* installedZone = nullptr;
@@ -33,3 +35,5 @@ std::int64_t SystemTimeZone::OffsetAtLocal(std::int64_t localSeconds) const {
     if (instant == static_cast<std::time_t>(-1)) return 0;
     return localSeconds - static_cast<std::int64_t>(instant);
 }
+
+}  // namespace uikit

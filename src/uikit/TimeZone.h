@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace uikit {
+
 // The device's time zone as offsets from UTC; tests install a fixed one.
 class TimeZone {
 public:
@@ -32,3 +34,5 @@ public:
 private:
     std::int64_t offset;
 };
+
+}  // namespace uikit

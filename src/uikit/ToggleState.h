@@ -4,6 +4,8 @@ namespace ui {
 class Element;
 }
 
+namespace uikit {
+
 // Shows the drawn check mark of a kit toggle while its value is true.
 class ToggleState {
 public:
@@ -13,3 +15,5 @@ public:
 
     void OnValueChanged(bool value);
 };
+
+}  // namespace uikit

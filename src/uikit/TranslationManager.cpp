@@ -9,6 +9,8 @@
 #include "engine/SettingsStore.h"
 #include "network/web/WebRequest.h"
 
+namespace uikit {
+
 namespace {
 
 engine::SettingsStore* languageSettings = nullptr;
@@ -117,3 +119,5 @@ void TranslationManager::ActivateInterface() {
     }
     uiGo->SetActive(true);
 }
+
+}  // namespace uikit

@@ -12,6 +12,8 @@ class SceneObject;
 class SettingsStore;
 }  // namespace engine
 
+namespace uikit {
+
 // Makes the interface speak the player's language: at start it fetches the table of the saved language,
 // installs the kit's translate hook and keeps the interface root inactive until the table is in (or the
 // request has failed: the interface then shows the English texts).
@@ -53,3 +55,5 @@ private:
     void ActivateInterface();
     bool tableApplied = false;
 };
+
+}  // namespace uikit

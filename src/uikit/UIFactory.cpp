@@ -9,6 +9,8 @@
 #include "ui/InlineStyle.h"
 #include "ui/PanelStack.h"
 
+namespace uikit {
+
 namespace {
 
 engine::Resources* kitResources = nullptr;
@@ -156,3 +158,5 @@ void UIFactory::SetBorderRadius(ui::Element* element, ui::Length v) {
 void UIFactory::SetSize(ui::Element* element, ui::Length v) {
     if (Check(element, "SetSize")) element->Style().SetSize(v, v);
 }
+
+}  // namespace uikit

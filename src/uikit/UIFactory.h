@@ -31,6 +31,8 @@ class Toggle;
 class PointerOverEvent;
 enum class SliderDirection;
 }  // namespace ui
+
+namespace uikit {
 class SpriteAtlas;
 class ButtonHoverState;
 class ModalWindowState;
@@ -123,7 +125,7 @@ public:
     static ui::Background GuiBackground(std::string_view spriteName);
 
     // ---- buttons ----
-    using ButtonHoverState = ::ButtonHoverState;
+    using ButtonHoverState = uikit::ButtonHoverState;
     struct ButtonParts {
         std::shared_ptr<ui::Button> button;
         std::shared_ptr<ui::Image> icon;
@@ -147,8 +149,8 @@ public:
     static std::string TranslateOrKeep(const std::string& text);
 
     // ---- windows and panels ----
-    using ModalWindowState = ::ModalWindowState;
-    using BlinkingTextState = ::BlinkingTextState;
+    using ModalWindowState = uikit::ModalWindowState;
+    using BlinkingTextState = uikit::BlinkingTextState;
     struct ModalWindowParts {
         std::shared_ptr<ui::Element> window;
         std::shared_ptr<ui::Label> title;
@@ -183,10 +185,10 @@ public:
     static std::shared_ptr<ui::Element> CreatePopupColumn(float width, float rowHeight, int rows);
 
     // ---- input controls ----
-    using TextFieldState = ::TextFieldState;
-    using ToggleState = ::ToggleState;
-    using RadioRowState = ::RadioRowState;
-    using SliderState = ::SliderState;
+    using TextFieldState = uikit::TextFieldState;
+    using ToggleState = uikit::ToggleState;
+    using RadioRowState = uikit::RadioRowState;
+    using SliderState = uikit::SliderState;
     struct RadioRowParts {
         std::shared_ptr<ui::Element> row;
         std::shared_ptr<ui::RadioButton> radio;
@@ -215,9 +217,9 @@ public:
     static void FillCircle(float radius, ui::Color color, ui::Painter2D& painter, ui::Vec2 centre);
 
     // ---- tiles and cooldown ----
-    using SelectableTileState = ::SelectableTileState;
-    using ProductTileState = ::ProductTileState;
-    using CooldownOverlayState = ::CooldownOverlayState;
+    using SelectableTileState = uikit::SelectableTileState;
+    using ProductTileState = uikit::ProductTileState;
+    using CooldownOverlayState = uikit::CooldownOverlayState;
     struct SelectableTileParts {
         std::shared_ptr<ui::Element> tile;
         std::shared_ptr<ui::Element> highlight;
@@ -253,7 +255,7 @@ public:
     static CooldownOverlayParts CreateCooldownOverlay();
 
     // ---- scroll views, progress bars and tables ----
-    using TableState = ::TableState;
+    using TableState = uikit::TableState;
     struct ProgressBarParts {
         std::shared_ptr<ui::Element> bar;
         std::shared_ptr<ui::Element> fill;
@@ -302,3 +304,5 @@ std::shared_ptr<ui::Element> UIFactory::CreateTable(
     }
     return BuildTable(headers, source, rowHeight);
 }
+
+}  // namespace uikit

@@ -12,6 +12,8 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 
+namespace uikit {
+
 namespace {
 
 // Stored above 1 on purpose; the toolkit clamps them to white.
@@ -189,3 +191,5 @@ void UIFactory::SetButtonHighlighted(ui::Button* button, bool on) {
     }
     button->Style().SetColor(on ? kGold : kTextWhite);
 }
+
+}  // namespace uikit

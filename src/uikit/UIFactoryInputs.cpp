@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace uikit {
+
 namespace {
 
 constexpr ui::Color kKnobBorder{0.2627451f, 0.2627451f, 0.2627451f, 1};
@@ -360,3 +362,5 @@ void UIFactory::FillCircle(float radius, ui::Color color, ui::Painter2D& painter
     painter.ClosePath();
     painter.Fill(ui::FillRule::NonZero);
 }
+
+}  // namespace uikit

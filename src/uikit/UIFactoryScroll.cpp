@@ -12,6 +12,8 @@
 #include "ui/controls/ScrollView.h"
 #include "ui/controls/Slider.h"
 
+namespace uikit {
+
 namespace {
 
 constexpr ui::Color kNearBlack{0.05f, 0.05f, 0.05f, 1};
@@ -212,3 +214,5 @@ std::shared_ptr<ui::Element> UIFactory::BuildTable(const std::vector<std::string
     root->Add(scrollView);
     return root;
 }
+
+}  // namespace uikit

@@ -7,6 +7,8 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 
+namespace uikit {
+
 std::shared_ptr<ui::Label> UIFactory::CreateText(const std::string& text, float fontSize, ui::FontStyle fontStyle,
                                                  bool noTranslate) {
     auto label = std::make_shared<ui::Label>();
@@ -42,3 +44,5 @@ std::shared_ptr<ui::Image> UIFactory::CreateImage(std::shared_ptr<engine::Sprite
     image->SetImage(SpriteImageSource::For(std::move(sprite)));
     return image;
 }
+
+}  // namespace uikit

@@ -14,6 +14,8 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 
+namespace uikit {
+
 namespace {
 
 constexpr ui::Color kShade{0, 0, 0, 0.33f};
@@ -207,3 +209,5 @@ UIFactory::CooldownOverlayParts UIFactory::CreateCooldownOverlay() {
     sweep->SetGenerateVisualContent([state](ui::MeshGenerationContext& c) { state->DrawSweep(c); });
     return {overlay, [state](int remaining, std::int64_t total) { state->SetCooldown(remaining, total); }};
 }
+
+}  // namespace uikit

@@ -15,6 +15,8 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 
+namespace uikit {
+
 namespace {
 
 constexpr ui::Color kBackdropColor{0.1f, 0.1f, 0.15f, 0.5f};
@@ -191,3 +193,5 @@ std::shared_ptr<ui::Element> UIFactory::CreatePopupColumn(float width, float row
     style.SetBottom(ui::Length::Px(rowHeight));
     return column;
 }
+
+}  // namespace uikit

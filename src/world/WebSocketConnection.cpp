@@ -55,7 +55,7 @@ std::string WebSocketConnection::StoredToken() const {
     return credentials->GetString("token");
 }
 
-platform::HttpClient& WebSocketConnection::Http() const { return http ? *http : platform::HttpClient::Shared(); }
+platform::HttpClient& WebSocketConnection::Http() const { return http ? *http : platform::HttpClient::Current(); }
 
 std::string WebSocketConnection::BuildSocketUrl(const std::string& token) const {
     // Escaped, so a token with "&", "+", "#" or "%" reaches the server as it is stored.

@@ -2,6 +2,8 @@
 
 #include "app/AppOptions.h"
 
+using app::AppOptions;
+
 namespace {
 
 struct Case {

@@ -40,7 +40,7 @@ class WebRequestTest : public webtest::LocalApiTest {
 protected:
     void SetUp() override {
         LocalApiTest::SetUp();
-        auto& options = WebRequest::Options();
+        auto& options = WebRequest::CurrentOptions();
         options.credentials = &credentials;
         options.timeoutSeconds = 5.0;
         caller = &scene.CreateObject("window").AddComponent<Caller>();
@@ -185,7 +185,7 @@ TEST_F(WebRequestTest, SlowReplyTimesOutThroughTheErrorPath) {
     devserver::HttpReply stall;
     stall.stall = true;
     server->SetReply("/slow", stall);
-    WebRequest::Options().timeoutSeconds = 0.3;
+    WebRequest::CurrentOptions().timeoutSeconds = 0.3;
     Outcome outcome;
     GetText("/slow", outcome);
     EXPECT_EQ(outcome.errors, 1);

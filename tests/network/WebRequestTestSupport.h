@@ -31,12 +31,12 @@ protected:
         server->ClearReplies();
         server->ClearRecords();
         client = std::make_unique<platform::HttpClient>(platform::HttpClientOptions{server->CaFile()});
-        auto& options = network::WebRequest::Options();
+        auto& options = network::WebRequest::CurrentOptions();
         saved = options;
         options.apiBase = server->ApiUrl("");
         options.client = client.get();
     }
-    void TearDown() override { network::WebRequest::Options() = saved; }
+    void TearDown() override { network::WebRequest::CurrentOptions() = saved; }
 
     // Runs frames until the condition holds after one, or a few real seconds pass.
     static bool RunFramesUntil(engine::Scene& scene, const std::function<bool()>& condition, double seconds) {

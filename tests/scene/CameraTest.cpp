@@ -41,13 +41,10 @@ struct CameraScene : ShipScene {
     CameraControl* control;
     FixedWorldCamera* zoom;
     CameraScene() {
-        CameraControl::followPositionEnabled = true;
-        FixedWorldCamera::targetWorldUnits = 15;
         zoom = &camera->Object().AddComponent<FixedWorldCamera>();
         control = &camera->Object().AddComponent<CameraControl>();
         control->playersNetwork = registry;
     }
-    ~CameraScene() { CameraControl::followPositionEnabled = true; }
     engine::Vec2 Cam() const { return camera->GetTransform().Position(); }
 };
 

@@ -97,7 +97,7 @@ TEST(Physics2D, TriggersEnterStayAndExitOnBothSides) {
 
 TEST(InputActions, ButtonsValuesAndMaps) {
     ShipScene s;
-    auto& actions = engine::InputActions::Project();
+    auto& actions = engine::InputActions::Current();
     auto* click = actions.FindAction("Controller/Click");
     auto* move = actions.FindAction("Move");
     auto* slots = actions.FindAction("CustomSlots");

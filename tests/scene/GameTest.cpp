@@ -13,8 +13,6 @@ struct GameScene : ShipScene {
     Game* game = nullptr;
     engine::SceneObject* pointer = nullptr;
     explicit GameScene(bool withPointer) {
-        Game::isPortraitState = false;
-        Game::orientationChanged.Clear();
         auto& o = scene.CreateObject("Game");
         o.SetActive(false);
         game = &o.AddComponent<Game>();
@@ -23,10 +21,6 @@ struct GameScene : ShipScene {
             game->cursorPointer = pointer;
         }
         o.SetActive(true);
-    }
-    ~GameScene() {
-        Game::orientationChanged.Clear();
-        Game::cursorPointerInstance = nullptr;
     }
 };
 

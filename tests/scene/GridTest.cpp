@@ -31,9 +31,9 @@ struct GridFixture : ::testing::Test {
     maptest::MapTestScene world;
     MapGrid* grid = nullptr;
     void SetUp() override { grid = &world.scene.CreateObject("grid").AddComponent<MapGrid>(); }
-    engine::SceneObject* Marker() const { return MapGrid::tapMarker.Get(); }
+    engine::SceneObject* Marker() const { return grid->tapMarker.Get(); }
     bool MarkerShown() const { return Marker() && Marker()->ActiveSelf(); }
-    engine::SpriteRenderer& MarkerSprite() const { return *MapGrid::tapMarkerRenderer.Get(); }
+    engine::SpriteRenderer& MarkerSprite() const { return *grid->tapMarkerRenderer.Get(); }
 };
 
 TEST_F(GridFixture, RowsOfAnyShapeNeverReadOutOfRange) {
@@ -138,7 +138,7 @@ TEST_F(GridFixture, DebugCellsAreReplacedOnReloadAndNeverMadeWhenOff) {
     auto cellCount = [&] {
         world.Frames(1);
         int n = 0;
-        for (auto& cell : MapGrid::debugCells) n += cell ? 1 : 0;
+        for (auto& cell : grid->debugCells) n += cell ? 1 : 0;
         return n;
     };
     grid->LoadGrid({"01", "10"});

@@ -58,11 +58,6 @@ class LiveMap : public ::testing::Test {
 protected:
     void SetUp() override {
         server.Start();
-        world::PlayersNetwork::players.clear();
-        world::PlayersNetwork::myLocalMapEntity = nullptr;
-        world::MapNetwork::gridSize = 100;
-        scene::CameraControl::followPositionEnabled = true;
-        scene::FixedWorldCamera::targetWorldUnits = 15;
         ASSERT_TRUE(renderer.Init({1280, 720, true}));
         access = std::make_unique<sessiontest::ServerAccess>(server, "");
 
@@ -88,11 +83,7 @@ protected:
         cam.AddComponent<scene::CameraControl>().playersNetwork = players;
         socket->OnOpen.Add([this] { ++opens; });
     }
-    void TearDown() override {
-        players->Reset();
-        world::PlayersNetwork::players.clear();
-        world::PlayersNetwork::myLocalMapEntity = nullptr;
-    }
+    void TearDown() override { players->Reset(); }
 
     // Frames at the client's pace while the loopback I/O runs.
     bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {

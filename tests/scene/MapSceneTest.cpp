@@ -122,7 +122,6 @@ protected:
         world.scene.app.screenHeight = ro.height;
         std::filesystem::create_directories(ShotDir());
     }
-    void TearDown() override { scene::SoundManager::Instance = nullptr; }
 
     static std::string ShotDir() { return std::string(TDR_BINARY_DIR) + "/screenshots"; }
 

@@ -7,15 +7,16 @@
 #include "engine/MemorySettingsStore.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "world/MapNetwork.h"
-#include "world/PlayersNetwork.h"
-#include "world/TreasuresNetwork.h"
 #include "scene/CordsTarget.h"
 #include "scene/MapEntity.h"
 #include "scene/MapGrid.h"
 #include "scene/MapPrelabs.h"
 #include "scene/SoundManager.h"
 #include "support/SceneRunner.h"
+#include "world/MapNetwork.h"
+#include "world/PlayersNetwork.h"
+#include "world/ProcessState.h"
+#include "world/TreasuresNetwork.h"
 
 namespace maptest {
 
@@ -32,21 +33,12 @@ struct MapTestScene {
     engine::Scene scene;
 
     MapTestScene() {
-        world::MapNetwork::gridSize = 100;
-        world::PlayersNetwork::players.clear();
-        world::TreasuresNetwork::treasures.clear();
-        scene::MapGrid::showDebugGrid = false;
-        scene::MapGrid::debugCells.clear();
-        scene::CordsTarget::instance.Reset();
+        world::ResetProcessState();
         scene.resources = &resources;
         scene.settings = &settings;
         scene.time.fixedDeltaTime = 0.016;
         scene::MapPrelabs::Register(scene);
         scene.Load();
-    }
-    ~MapTestScene() {
-        world::PlayersNetwork::players.clear();
-        world::TreasuresNetwork::treasures.clear();
     }
 
     void Frames(int n, double dt = 0.016) { testsupport::RunFrames(scene, n, dt); }

@@ -21,9 +21,7 @@ struct ControlScene : ShipScene {
     PlayerController* controller;
     std::vector<engine::Vec2> taps;
     engine::Event<engine::Vec2>::Id tapId;
-    bool (*kitOverUI)() = PlayerController::isPointerOverUI;
     ControlScene() {
-        PlayerController::isMobilePlatform = false;
         PlayerController::isPointerOverUI = [] { return false; };
         me = &AddLocal({0, 0});
         other = &Add(ShipScene::Record("2", {3, 1}));
@@ -32,11 +30,7 @@ struct ControlScene : ShipScene {
         Frames(1);
         sent.clear();
     }
-    ~ControlScene() {
-        scene::MapGrid::RemoveTapListener(tapId);
-        PlayerController::isMobilePlatform = false;
-        PlayerController::isPointerOverUI = kitOverUI;
-    }
+    ~ControlScene() { scene::MapGrid::RemoveTapListener(tapId); }
     void ClickAt(engine::Vec2 world) {
         input.InjectPointer(WorldToScreen(world));
         input.InjectMouseButton(SDL_BUTTON_LEFT, true);
@@ -138,7 +132,7 @@ TEST(PlayerControllerTreasure, AnIdleShipOnATreasurePicksItUpEachStep) {
 
 TEST(PlayerControllerMaps, ChatAndMapInputSwitchActionMaps) {
     ControlScene s;
-    auto& actions = engine::InputActions::Project();
+    auto& actions = engine::InputActions::Current();
     PlayerController::EnableChatInput();
     EXPECT_FALSE(actions.FindActionMap("Controller")->Enabled());
     EXPECT_TRUE(actions.FindActionMap("Chat")->Enabled());

@@ -12,16 +12,17 @@
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "network/records/DataPlayers.h"
-#include "world/MapNetwork.h"
 #include "network/protocol/PlayerSchema.h"
-#include "world/PlayersNetwork.h"
-#include "world/WebSocketConnection.h"
+#include "network/records/DataPlayers.h"
 #include "scene/MapEntity.h"
 #include "scene/MapPrelabs.h"
 #include "scene/ProjectInputActions.h"
 #include "scene/ShipPrelabs.h"
 #include "support/SceneRunner.h"
+#include "world/MapNetwork.h"
+#include "world/PlayersNetwork.h"
+#include "world/ProcessState.h"
+#include "world/WebSocketConnection.h"
 
 namespace shiptest {
 
@@ -47,9 +48,7 @@ struct ShipScene {
     std::vector<std::string> sent;
 
     ShipScene() {
-        world::PlayersNetwork::players.clear();
-        world::PlayersNetwork::myLocalMapEntity = nullptr;
-        world::MapNetwork::gridSize = 100;
+        world::ResetProcessState();
         world::WebSocketConnection::me.id = kLocalId;
         scene.resources = &resources;
         scene.clock = &clock;
@@ -59,7 +58,7 @@ struct ShipScene {
         scene.app.screenHeight = 720;
         scene::ShipPrelabs::Register(scene);
         scene::MapPrelabs::Register(scene);
-        scene::ProjectInputActions::Build(engine::InputActions::Project());
+        scene::ProjectInputActions::Build(engine::InputActions::Current());
         scene::ProjectInputActions::Install(scene);
 
         auto& cam = scene.CreateObject("Main Camera");
@@ -77,9 +76,8 @@ struct ShipScene {
     }
     ~ShipScene() {
         if (registry) registry->Reset();
-        world::PlayersNetwork::players.clear();
-        world::PlayersNetwork::myLocalMapEntity = nullptr;
-        engine::InputActions::Project().Detach();
+        // the scene still lives: its input must not reach the actions after it goes
+        engine::InputActions::Current().Detach();
     }
 
     void Frames(int n, double dt = 0.016) {

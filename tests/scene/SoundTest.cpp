@@ -30,7 +30,6 @@ TEST(SoundVolume, LinearSliderToDecibels) {
 
 struct SoundFixture : ::testing::Test {
     maptest::MapTestScene world;
-    void TearDown() override { SoundManager::Instance = nullptr; }
 
     SoundManager& Service(const char* name = "sound") {
         auto& o = world.scene.CreateObject(name);

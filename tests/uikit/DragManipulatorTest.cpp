@@ -7,6 +7,8 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 
+using namespace uikit;
+
 namespace {
 
 // A slot button at (100, 100), 50 x 50, holding an icon with a caption, inside a row with a sibling.

@@ -22,6 +22,8 @@
 #include "ui/controls/Toggle.h"
 #include "ui/text/GlyphAtlas.h"
 
+using namespace uikit;
+
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 860;

@@ -12,6 +12,7 @@
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
 #include "uikit/SpriteImageSource.h"
+#include "uikit/ProcessState.h"
 #include "uikit/UIFactory.h"
 
 namespace kittest {
@@ -21,7 +22,7 @@ inline std::string AssetsDir() { return std::string(TDR_BINARY_DIR) + "/assets";
 // Name of the sprite a background shows ("" for none).
 inline std::string SpriteName(const std::optional<ui::Background>& background) {
     if (!background || !background->image) return "";
-    auto* source = dynamic_cast<const SpriteImageSource*>(background->image.get());
+    auto* source = dynamic_cast<const uikit::SpriteImageSource*>(background->image.get());
     return source && source->GetSprite() ? source->GetSprite()->name : "?";
 }
 
@@ -41,23 +42,16 @@ protected:
     void SetUp() override {
         Reset();
         resources = std::make_unique<engine::Resources>(AssetsDir());
-        UIFactory::SetResources(resources.get());
+        uikit::UIFactory::SetResources(resources.get());
     }
     void TearDown() override {
         Reset();
         resources.reset();
     }
-    static void Reset() {
-        UIFactory::guiAtlas.reset();
-        UIFactory::iconsAtlas.reset();
-        UIFactory::separator.reset();
-        UIFactory::translateText = nullptr;
-        UIFactory::reportText = nullptr;
-        UIFactory::SetResources(nullptr);
-    }
+    static void Reset() { uikit::ResetProcessState(); }
     // A translate hook backed by a table: missing texts stay as they are.
     static void InstallTable(std::map<std::string, std::string> table) {
-        UIFactory::translateText = [table = std::move(table)](const std::string& text) {
+        uikit::UIFactory::translateText = [table = std::move(table)](const std::string& text) {
             auto it = table.find(text);
             return it == table.end() ? text : it->second;
         };

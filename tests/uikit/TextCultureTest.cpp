@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace uikit;
+
 namespace {
 
 TEST(TextCultureTest, StrftimeFormatsOfTheCLibraryBecomeCulturePatterns) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace uikit;
+
 namespace {
 
 TEST(TextUtilsToHex, TwoLowerCaseDigitsPerByteWithinTheData) {

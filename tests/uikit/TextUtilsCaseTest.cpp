@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace uikit;
+
 namespace {
 
 class TextUtilsCase : public ::testing::Test {

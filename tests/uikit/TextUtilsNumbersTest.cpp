@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+using namespace uikit;
+
 namespace {
 
 const std::string kNbsp = "\u00A0";
@@ -23,7 +25,6 @@ TextCulture CommaCulture() {
 class TextUtilsNumbers : public ::testing::Test {
 protected:
     void SetUp() override { TextCulture::SetCurrent(CommaCulture()); }
-    void TearDown() override { TextCulture::ResetCurrent(); }
 };
 
 TEST(RoundingTest, TiesGoToTheEvenNeighbour) {

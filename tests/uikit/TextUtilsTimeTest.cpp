@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace uikit;
+
 namespace {
 
 // 2024-03-10T12:00:00Z; the device is two hours east of UTC, so it is 14:00 local.
@@ -18,11 +20,6 @@ protected:
         TextUtils::SetClock(&clock);
         TimeZone::SetLocal(&zone);
         TextCulture::SetCurrent(TextCulture::Invariant());
-    }
-    void TearDown() override {
-        TextUtils::SetClock(nullptr);
-        TimeZone::SetLocal(nullptr);
-        TextCulture::ResetCurrent();
     }
 
     engine::FakeClock clock{0.0, kNowMs};

@@ -14,25 +14,19 @@
 #include "ui/controls/Label.h"
 #include "uikit/UIFactory.h"
 
+using namespace uikit;
+
 namespace {
 
 class TranslationManagerTest : public webtest::LocalApiTest {
 protected:
     void SetUp() override {
         LocalApiTest::SetUp();
-        network::WebRequest::Options().timeoutSeconds = 1.0;
-        TranslationManager::translations.clear();
+        network::WebRequest::CurrentOptions().timeoutSeconds = 1.0;
         TranslationManager::SetSettings(&settings);
-        UIFactory::translateText = nullptr;
         scene.settings = &settings;
     }
-    void TearDown() override {
-        LocalApiTest::TearDown();
-        TranslationManager::SetSettings(nullptr);
-        TranslationManager::translations.clear();
-        UIFactory::translateText = nullptr;
-        UIFactory::reportText = nullptr;
-    }
+    void TearDown() override { LocalApiTest::TearDown(); }
 
     // The scene as the app builds it: the interface root inactive, the service on its own object.
     void BuildScene() {

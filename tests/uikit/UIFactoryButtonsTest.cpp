@@ -4,6 +4,8 @@
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 
+using namespace uikit;
+
 namespace {
 
 using kittest::BackgroundSprite;

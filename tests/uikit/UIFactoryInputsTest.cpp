@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using namespace uikit;
+
 namespace {
 
 UIFactory::SliderOptions Range(float low, float high, float value) {

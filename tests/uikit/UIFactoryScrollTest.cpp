@@ -5,6 +5,8 @@
 #include "ui/controls/ScrollView.h"
 #include "ui/controls/Slider.h"
 
+using namespace uikit;
+
 namespace {
 
 class UIFactoryScrollTest : public kittest::KitTest {

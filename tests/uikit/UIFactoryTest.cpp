@@ -16,29 +16,12 @@
 
 #include <fstream>
 
+using namespace uikit;
+
 namespace {
 
-// Resets the kit's process-wide state around each test.
-class UIFactoryTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override {
-        Reset();
-        TextCulture::ResetCurrent();
-    }
-    static void Reset() {
-        UIFactory::iconsAtlas.reset();
-        UIFactory::socialIconsAtlas.reset();
-        UIFactory::guiAtlas.reset();
-        UIFactory::defaultFont.reset();
-        UIFactory::condensedFont.reset();
-        UIFactory::separator.reset();
-        UIFactory::translateText = nullptr;
-        UIFactory::reportText = nullptr;
-        UIFactory::SetResources(nullptr);
-        UIFactory::SetEventSystem(nullptr);
-    }
-};
+// The kit's process-wide state is reset around each test of the program.
+class UIFactoryTest : public ::testing::Test {};
 
 TEST_F(UIFactoryTest, PaletteValuesAsStored) {
     EXPECT_EQ(UIFactory::kGold, (ui::Color{1.0f, 0.8431373f, 0.0f, 1.0f}));

@@ -10,6 +10,8 @@
 
 #include <map>
 
+using namespace uikit;
+
 namespace {
 
 // Installs a translate hook backed by a table, counting its calls, as the translation service would.

@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+using namespace uikit;
+
 namespace {
 
 class UIFactoryTilesTest : public kittest::KitTest {};

@@ -5,6 +5,8 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 
+using namespace uikit;
+
 namespace {
 
 class UIFactoryWindowsTest : public kittest::KitTest {

@@ -6,7 +6,7 @@
 
 namespace network {
 
-WebRequestOptions& WebRequest::Options() {
+WebRequestOptions& WebRequest::CurrentOptions() {
     static WebRequestOptions options;
     return options;
 }
@@ -21,9 +21,9 @@ void WebRequest::LogUnreadable(std::string_view what, std::string_view why) {
 }
 
 WebRequest::Pending::Pending(std::string path, const Form* form) {
-    const auto& options = Options();
+    const auto& options = CurrentOptions();
     const auto& endpoints = ServerEndpoints::Current();
-    client = options.client ? options.client : &platform::HttpClient::Shared();
+    client = options.client ? options.client : &platform::HttpClient::Current();
     what = (form ? "POST " : "GET ") + path;
 
     platform::HttpRequest request;

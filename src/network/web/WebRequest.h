@@ -22,7 +22,7 @@ namespace network {
 struct WebRequestOptions {
     std::string apiBase;                               // "https://host:port"; empty: ServerEndpoints::Current()
     std::optional<double> timeoutSeconds;              // empty: ServerEndpoints::Current().timeoutSeconds (15)
-    platform::HttpClient* client = nullptr;            // null: HttpClient::Shared()
+    platform::HttpClient* client = nullptr;            // null: HttpClient::Current()
     platform::CredentialStore* credentials = nullptr;  // the token is read from "token"; null: no token
 };
 
@@ -52,7 +52,7 @@ public:
     // Percent-encodes one query value built from settings or user input ("/skills?category=" + it).
     static std::string EncodeQueryValue(std::string_view value);
 
-    static WebRequestOptions& Options();
+    static WebRequestOptions& CurrentOptions();
 
 private:
     // One request in flight: abandoned if the routine holding it ends before the reply.
