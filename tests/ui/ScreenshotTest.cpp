@@ -5,8 +5,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ui/MeshGenerationContext.h"
 #include "ui/Panel.h"
 #include "ui/SurfaceImage.h"
@@ -18,7 +16,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextField.h"
 #include "ui/controls/Toggle.h"
-#include "ui/text/GlyphAtlas.h"
+#include "support/HeadlessPanel.h"
 
 namespace ui {
 namespace {
@@ -240,45 +238,20 @@ struct Sample {
 class Screenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        ASSERT_TRUE(view.Ready()) << SDL_GetError();
+        view.background = {26 / 255.0f, 31 / 255.0f, 41 / 255.0f, 1};
     }
-    void TearDown() override {
-        GlyphAtlas::ReleaseRenderer(renderer);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    void Render(Sample& s) {
-        // Two frames: geometry callbacks (scroll ranges, slider knob) settle after the first.
-        for (int i = 0; i < 2; ++i) {
-            s.panel.Update();
-            SDL_SetRenderDrawColor(renderer, 26, 31, 41, 255);
-            SDL_RenderClear(renderer);
-            s.panel.Draw(renderer);
-            SDL_RenderFlush(renderer);
-        }
-    }
-    Color Pixel(float x, float y) const {
-        Uint32 px = static_cast<Uint32*>(surface->pixels)[static_cast<int>(y) * (surface->pitch / 4) + static_cast<int>(x)];
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(px, surface->format, &r, &g, &b, &a);
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-    }
-    static bool Near(Color a, Color b, float tol = 0.06f) {
-        return std::fabs(a.r - b.r) < tol && std::fabs(a.g - b.g) < tol && std::fabs(a.b - b.b) < tol;
-    }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    void Render(Sample& s) { view.Render(s.panel); }
+    Color Pixel(float x, float y) const { return view.Pixel(x, y); }
+    static bool Near(Color a, Color b, float tol = 0.06f) { return testsupport::HeadlessPanel::Near(a, b, tol); }
+
+    testsupport::HeadlessPanel view{kWidth, kHeight, false};
 };
 
 TEST_F(Screenshot, SamplePanel) {
     Sample s;
     Render(s);
-    std::filesystem::create_directories(std::string(TDR_BINARY_DIR) + "/screenshots");
-    std::string file = std::string(TDR_BINARY_DIR) + "/screenshots/ui-sample-panel.png";
-    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+    ASSERT_TRUE(view.SavePng("ui-sample-panel")) << IMG_GetError();
 
     // Rounded clipping: the corner shows the page, the middle the clipped child.
     Rect clip = s.clip->WorldBound();
@@ -337,16 +310,8 @@ TEST_F(Screenshot, ControlsInUse) {
     field->Focus();
     field->SelectRange(5, 10);  // "winds"
     dd->OpenPopup();
-    for (int i = 0; i < 2; ++i) {
-        panel.Update();
-        SDL_SetRenderDrawColor(renderer, 26, 31, 41, 255);
-        SDL_RenderClear(renderer);
-        panel.Draw(renderer);
-        SDL_RenderFlush(renderer);
-    }
-    std::string file = std::string(TDR_BINARY_DIR) + "/screenshots/ui-controls-in-use.png";
-    std::filesystem::create_directories(std::string(TDR_BINARY_DIR) + "/screenshots");
-    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+    view.Render(panel);
+    ASSERT_TRUE(view.SavePng("ui-controls-in-use")) << IMG_GetError();
     ASSERT_TRUE(dd->IsPopupOpen());
     Rect list = dd->Popup()->HierarchyChildren()[0]->WorldBound();
     Rect input = dd->Input().WorldBound();
@@ -401,11 +366,8 @@ TEST_F(Screenshot, TranslucentContentInRoundedClipBlendsOnce) {
         fill->Style().SetBackgroundColor(c.fill);
         parent->Add(fill);
         panel.Root().Add(clip);
-        panel.Update();
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        panel.Draw(renderer);
-        SDL_RenderFlush(renderer);
+        view.background = {0, 0, 0, 1};
+        view.Render(panel, 1);
         EXPECT_NEAR(Grey(Pixel(60, 60)), c.expected, 3);
         EXPECT_EQ(Grey(Pixel(2, 2)), 64) << "the cut corner shows the page";
     }
@@ -455,11 +417,8 @@ TEST_F(Screenshot, NineSlicePartsMeetWithoutSeams) {
         framed->Style().SetTop(c.y);
         framed->Style().SetBackgroundImage(Background(image));
         panel.Root().Add(framed);
-        panel.Update();
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        panel.Draw(renderer);
-        SDL_RenderFlush(renderer);
+        view.background = {0, 0, 0, 1};
+        view.Render(panel, 1);
         // The middle row and column, edge to edge: the edge colour at both ends, the fill between.
         const int x0 = static_cast<int>(std::lround(c.x)), x1 = static_cast<int>(std::lround(c.x + c.width)) - 1;
         const int y0 = static_cast<int>(std::lround(c.y)), y1 = static_cast<int>(std::lround(c.y + c.height)) - 1;
@@ -469,7 +428,7 @@ TEST_F(Screenshot, NineSlicePartsMeetWithoutSeams) {
         for (int y = y0; y <= y1; ++y)
             EXPECT_TRUE(Near(Pixel(midX, y), y == y0 || y == y1 ? edge : fill, 0.02f)) << "row " << y;
     }
-    image->sheet->ReleaseRenderer(renderer);
+    image->sheet->ReleaseRenderer(view.Renderer());
 }
 
 }  // namespace

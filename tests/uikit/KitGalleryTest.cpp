@@ -7,10 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <filesystem>
-
 #include "engine/Clock.h"
-#include "engine/Texture.h"
 #include "ui/Panel.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Dropdown.h"
@@ -20,7 +17,7 @@
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextField.h"
 #include "ui/controls/Toggle.h"
-#include "ui/text/GlyphAtlas.h"
+#include "support/HeadlessPanel.h"
 
 using namespace uikit;
 
@@ -55,7 +52,6 @@ std::shared_ptr<T> Sized(std::shared_ptr<T> e, float w, float h) {
 }
 
 struct Gallery {
-    engine::FakeClock clock;
     ui::Panel panel;
     std::shared_ptr<ui::Button> hovered, normal, disabled;
     std::shared_ptr<ui::Element> cooldownButton, progress, modalBox, modalWindow;
@@ -67,7 +63,6 @@ struct Gallery {
 
     Gallery(engine::Resources& resources) {
         panel.SetSize(kWidth, kHeight);
-        panel.SetClock(&clock);
         ui::Element& root = panel.Root();
         root.Style().SetFlexDirection(ui::FlexDirection::Row);
         root.Style().SetPadding(14);
@@ -282,45 +277,16 @@ protected:
     void SetUp() override {
         KitTest::SetUp();
         InstallTable({});
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        ASSERT_TRUE(view.Ready()) << SDL_GetError();
+        view.background = {0, 0, 0, 1};
     }
-    void TearDown() override {
-        ui::GlyphAtlas::ReleaseRenderer(renderer);
-        engine::Texture::ForgetRenderer(renderer);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        KitTest::TearDown();
-    }
-    void Render(Gallery& g) {
-        for (int i = 0; i < 4; ++i) {
-            g.clock.Advance(0.016);
-            g.panel.Update();
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-            g.panel.Draw(renderer);
-            SDL_RenderFlush(renderer);
-        }
-    }
-    ui::Color Pixel(float x, float y) const {
-        Uint32 px = static_cast<Uint32*>(surface->pixels)[static_cast<int>(y) * (surface->pitch / 4) + static_cast<int>(x)];
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(px, surface->format, &r, &g, &b, &a);
-        return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
-    }
-    static ui::Color Hex(int rgb) {
-        return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1};
-    }
-    static bool Near(ui::Color a, ui::Color b, float tol = 0.07f) {
-        return std::fabs(a.r - b.r) < tol && std::fabs(a.g - b.g) < tol && std::fabs(a.b - b.b) < tol;
-    }
-    static std::string Show(ui::Color c) {
-        return std::to_string(int(c.r * 255)) + "," + std::to_string(int(c.g * 255)) + "," + std::to_string(int(c.b * 255));
-    }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    void Render(Gallery& g) { view.Render(g.panel, 4); }
+    ui::Color Pixel(float x, float y) const { return view.Pixel(x, y); }
+    static bool Near(ui::Color a, ui::Color b, float tol = 0.07f) { return testsupport::HeadlessPanel::Near(a, b, tol); }
+    static ui::Color Hex(int rgb) { return testsupport::HeadlessPanel::Hex(rgb); }
+    static std::string Show(ui::Color c) { return testsupport::HeadlessPanel::Show(c); }
+
+    testsupport::HeadlessPanel view{kWidth, kHeight, false};
 };
 
 TEST_F(KitGalleryTest, EveryWidgetInItsStates) {
@@ -328,9 +294,7 @@ TEST_F(KitGalleryTest, EveryWidgetInItsStates) {
     Render(g);
     g.StartDrag();
     Render(g);
-    std::filesystem::create_directories(std::string(TDR_BINARY_DIR) + "/screenshots");
-    const std::string file = std::string(TDR_BINARY_DIR) + "/screenshots/uikit-gallery.png";
-    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+    ASSERT_TRUE(view.SavePng("uikit-gallery")) << IMG_GetError();
 
     // Button sprites: normal brown, hover lighter, disabled keeps normal. Sampled left of the centred text.
     auto inner = [&](ui::Element& e) {

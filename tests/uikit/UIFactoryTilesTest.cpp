@@ -1,4 +1,5 @@
 #include "KitTestSupport.h"
+#include "support/HeadlessPanel.h"
 
 #include "uikit/CooldownOverlayState.h"
 
@@ -54,10 +55,8 @@ TEST_F(UIFactoryTilesTest, SetCooldownClampsAndRepaintsOnlyOnChange) {
         EXPECT_EQ(state.progress, c.progress) << c.remaining << "/" << c.total;
     }
 
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
+    testsupport::HeadlessPanel view(200, 200, false);
+    ASSERT_TRUE(view.Ready());
     {
         ui::Panel panel;
         panel.SetSize(200, 200);
@@ -67,10 +66,7 @@ TEST_F(UIFactoryTilesTest, SetCooldownClampsAndRepaintsOnlyOnChange) {
         button->Add(overlay);
         panel.Root().Add(button);
         ui::Element* sweep = overlay->ChildAt(0);
-        auto draw = [&] {
-            panel.Update();
-            panel.Draw(renderer);
-        };
+        auto draw = [&] { view.Render(panel, 1); };
         draw();
         setCooldown(2500, 5000);
         ASSERT_NE(sweep->GetContentCache(), nullptr);
@@ -88,8 +84,6 @@ TEST_F(UIFactoryTilesTest, SetCooldownClampsAndRepaintsOnlyOnChange) {
         EXPECT_EQ(sweep->GetContentCache()->mesh.indices.size(), 15u);
         EXPECT_EQ(sweep->GetContentCache()->mesh.vertices[1].tint, (ui::Color{1, 1, 1, 0.22f}));
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(UIFactoryTilesTest, FillGridRowCompletesTheLastRow) {
