@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/Camera.h"
+#include "engine/Check.h"
 #include "engine/Component.h"
 #include "engine/Renderable.h"
 #include "engine/Log.h"
@@ -277,11 +278,11 @@ void Scene::DestroyNow(SceneObject* o) {
     auto& list = o->parent ? o->parent->children : roots;
     // from the back: the scene's own teardown removes the last root each time
     auto rit = std::find_if(list.rbegin(), list.rend(), [o](auto& p) { return p.get() == o; });
-    if (rit != list.rend()) {
-        auto it = std::next(rit).base();
-        std::unique_ptr<SceneObject> dying = std::move(*it);
-        list.erase(it);
-    }
+    // the scene's teardown loops until its roots are gone: an object outside its parent's list would hang it
+    TDR_CHECK(rit != list.rend(), "a scene object is missing from its parent's children");
+    auto it = std::next(rit).base();
+    std::unique_ptr<SceneObject> dying = std::move(*it);
+    list.erase(it);
 }
 
 void Scene::DestroyNow(Component* c) {
@@ -289,10 +290,9 @@ void Scene::DestroyNow(Component* c) {
     TearDown(*c);
     auto& list = c->owner->components;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-    if (it != list.end()) {
-        std::unique_ptr<Component> dying = std::move(*it);
-        list.erase(it);
-    }
+    TDR_CHECK(it != list.end(), "a component is missing from its object's list");
+    std::unique_ptr<Component> dying = std::move(*it);
+    list.erase(it);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
-#include <cassert>
+
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "engine/Check.h"
 
 namespace uikit {
 
@@ -25,7 +27,7 @@ public:
     bool HasValue() const { return value.has_value(); }
     explicit operator bool() const { return HasValue(); }
     const T& Value() const {
-        assert(value.has_value());
+        TDR_CHECK(value.has_value(), "a failed parse result was read as a value");
         return *value;
     }
     T ValueOr(T fallback) const { return value ? *value : std::move(fallback); }

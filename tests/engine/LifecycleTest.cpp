@@ -254,3 +254,14 @@ TEST_F(LifecycleTest, QuitReachesEveryRunningComponent) {
 
 }  // namespace
 }  // namespace enginetest
+
+#include "engine/Check.h"
+
+namespace {
+
+TEST(CheckDeathTest, ABrokenInvariantStopsTheProgramWithItsMessage) {
+    EXPECT_DEATH(TDR_CHECK(1 + 1 == 3, "arithmetic broke"), "\\[CHECK\\] arithmetic broke \\(1 \\+ 1 == 3\\)");
+    TDR_CHECK(true, "never shown");
+}
+
+}  // namespace
