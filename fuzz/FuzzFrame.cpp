@@ -8,8 +8,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "world/ChatNetwork.h"
-#include "world/ChatView.h"
+#include "network/protocol/ChatLineSink.h"
 #include "network/protocol/FrameHandlers.h"
 #include "network/protocol/FrameScope.h"
 
@@ -34,30 +33,26 @@ private:
     std::size_t sink = 0;
 };
 
-class QuietChat : public network::ChatView {
+class QuietChat : public network::ChatLineSink {
 public:
-    void AppendMessage(const std::string& channelId, const std::string& text) override {
+    void ReceiveChatLine(const std::string& channelId, const std::string& text) override {
         sink += channelId.size() + text.size();
     }
-    void ClearMessages() override {}
-    void LoadHistory() override {}
     std::size_t sink = 0;
 };
 
 struct Harness {
     Harness() {
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        chatRelay.chat = &chatWindow;
         handlers.ships = &ships;
         handlers.projectiles = &projectiles;
         handlers.treasures = &treasures;
-        handlers.chat = &chatRelay;
+        handlers.chat = &chatWindow;
     }
     TouchingRegistry<network::PlayerSchema> ships;
     TouchingRegistry<network::ProjectileSchema> projectiles;
     TouchingRegistry<network::TreasureSchema> treasures;
     QuietChat chatWindow;
-    network::ChatNetwork chatRelay;
     network::FrameHandlers handlers;
 };
 
