@@ -2,14 +2,17 @@
 
 #include "engine/SceneObject.h"
 #include "hud/ArmorPlateButton.h"
+#include "hud/AssaultButton.h"
 #include "hud/CannonBallsButton.h"
 #include "hud/CurrenciesBox.h"
+#include "hud/CustomSlots.h"
 #include "hud/GunpowderBarrelButton.h"
 #include "hud/HarpoonsButton.h"
 #include "hud/HpProgressBar.h"
 #include "hud/Logout.h"
 #include "hud/MiniMap.h"
 #include "hud/PanelSelection.h"
+#include "hud/PlayerControlPanel.h"
 #include "hud/Quest.h"
 #include "hud/ShipDestroyedModal.h"
 #include "hud/SpecialButton.h"
@@ -21,6 +24,7 @@
 #include "hud/XpProgressBar.h"
 #include "scene/PlayerController.h"
 #include "uikit/UIFactory.h"
+#include "world/ActionsNetwork.h"
 #include "world/WebSocketConnection.h"
 
 namespace hud {
@@ -37,16 +41,20 @@ void Build(const BuildContext& context) {
         session->uiPanel = &selection;
     }
 
-    root->AddComponent<HpProgressBar>();
+    // the control panel's bars and buttons; the panel itself wakes after them and places their elements
+    root->AddComponent<HpProgressBar>().actionsNetwork = context.actions;
     root->AddComponent<XpProgressBar>();
-    root->AddComponent<StartAttackButton>();
-    root->AddComponent<StopAttackButton>();
-    root->AddComponent<ToggleRepairButton>();
-    root->AddComponent<CannonBallsButton>();
-    root->AddComponent<HarpoonsButton>();
-    root->AddComponent<GunpowderBarrelButton>();
-    root->AddComponent<ArmorPlateButton>();
-    root->AddComponent<SpecialButton>();
+    root->AddComponent<StartAttackButton>().actionsNetwork = context.actions;
+    root->AddComponent<StopAttackButton>().actionsNetwork = context.actions;
+    root->AddComponent<ToggleRepairButton>().actionsNetwork = context.actions;
+    root->AddComponent<AssaultButton>().actionsNetwork = context.actions;
+    root->AddComponent<CannonBallsButton>().actionsNetwork = context.actions;
+    root->AddComponent<HarpoonsButton>().actionsNetwork = context.actions;
+    root->AddComponent<GunpowderBarrelButton>().actionsNetwork = context.actions;
+    root->AddComponent<ArmorPlateButton>().actionsNetwork = context.actions;
+    root->AddComponent<SpecialButton>().actionsNetwork = context.actions;
+    root->AddComponent<CustomSlots>().actionsNetwork = context.actions;
+    root->AddComponent<PlayerControlPanel>().actionsNetwork = context.actions;
     root->AddComponent<MiniMap>();
     root->AddComponent<CurrenciesBox>();
     root->AddComponent<ShipDestroyedModal>();

@@ -1,11 +1,25 @@
 #include "hud/GunpowderBarrelButton.h"
 
-#include "scene/LocalShipEvents.h"
+#include "scene/MapEntity.h"
+#include "world/ActionsNetwork.h"
 
 namespace hud {
 
-void GunpowderBarrelButton::NotifyChanged() { scene::LocalShipEvents::gunpowderBarrelChanged.Raise(); }
+const SpecialToggleButton::Family GunpowderBarrelButton::kFamily{
+    Side::Right, -75, "gui_icons_barrel", "special_3", scene::MapEntity::kSpecialGunpowderBarrel,
+    &world::ActionsNetwork::ToggleGunpowderBarrel, &GunpowderBarrelButton::box,
+    &scene::LocalShipEvents::gunpowderBarrelChanged};
 
-void GunpowderBarrelButton::Awake() { scene::LocalShipEvents::gunpowderBarrelChanged.Add(this, [this] { OnRefreshRequested(); }); }
+GunpowderBarrelButton::GunpowderBarrelButton() : SpecialToggleButton(kFamily) {}
+
+engine::Event<>::Id GunpowderBarrelButton::AddChangedListener(std::function<void()> listener) {
+    return changed.Add(std::move(listener));
+}
+
+void GunpowderBarrelButton::RemoveChangedListener(engine::Event<>::Id id) { changed.Remove(id); }
+
+void GunpowderBarrelButton::NotifyChanged() { changed.Raise(); }
+
+void GunpowderBarrelButton::ResetState() { box.reset(); }
 
 }  // namespace hud

@@ -1,6 +1,19 @@
 #include "hud/ProcessState.h"
 
+#include "hud/ArmorPlateButton.h"
+#include "hud/AssaultButton.h"
+#include "hud/CannonBallsButton.h"
 #include "hud/CurrenciesBox.h"
+#include "hud/CustomSlots.h"
+#include "hud/GunpowderBarrelButton.h"
+#include "hud/HarpoonsButton.h"
+#include "hud/HpProgressBar.h"
+#include "hud/ItemPicture.h"
+#include "hud/SpecialButton.h"
+#include "hud/StartAttackButton.h"
+#include "hud/StopAttackButton.h"
+#include "hud/ToggleRepairButton.h"
+#include "hud/XpProgressBar.h"
 #include "uikit/ProcessState.h"
 #include "world/ProcessState.h"
 
@@ -10,6 +23,19 @@ void ResetProcessState() {
     world::ResetProcessState();
     uikit::ResetProcessState();
     CurrenciesBox::ResetState();
+    HpProgressBar::ResetState();
+    XpProgressBar::ResetState();
+    StartAttackButton::ResetState();
+    StopAttackButton::ResetState();
+    ToggleRepairButton::ResetState();
+    AssaultButton::ResetState();
+    CannonBallsButton::ResetState();
+    HarpoonsButton::ResetState();
+    ArmorPlateButton::ResetState();
+    GunpowderBarrelButton::ResetState();
+    SpecialButton::ResetState();
+    CustomSlots::ResetState();
+    ItemPicture::ResetState();
 }
 
 }  // namespace hud

@@ -1,11 +1,146 @@
 #include "hud/SpecialButton.h"
 
-#include "scene/LocalShipEvents.h"
+#include <algorithm>
+
+#include "hud/ActionButtonKit.h"
+#include "hud/CustomSlots.h"
+#include "hud/ItemPicture.h"
+#include "hud/LocalShipReach.h"
+#include "scene/MapEntity.h"
+#include "ui/InlineStyle.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "uikit/DragManipulator.h"
+#include "world/ActionsNetwork.h"
+#include "world/WebSocketConnection.h"
 
 namespace hud {
 
-void SpecialButton::Refresh() { scene::LocalShipEvents::specialChanged.Raise(); }
+using uikit::UIFactory;
 
-void SpecialButton::Awake() { scene::LocalShipEvents::specialChanged.Add(this, [this] { OnRefreshRequested(); }); }
+namespace {
+
+// The owned specials in the order of the ship's items.
+std::vector<std::pair<std::string, std::int64_t>> OwnedSpecials(const scene::MapEntity* ship) {
+    std::vector<std::pair<std::string, std::int64_t>> owned;
+    if (!ship) return owned;
+    for (const auto& [key, count] : ship->items)
+        if (count > 0 && SpecialButton::specialItemNames.contains(key)) owned.emplace_back(key, count);
+    return owned;
+}
+
+std::vector<std::string> SortedKeys(const std::vector<std::pair<std::string, std::int64_t>>& owned) {
+    std::vector<std::string> keys;
+    for (const auto& entry : owned) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool HasSession(const world::ActionsNetwork* actions) { return actions && actions->client.Get(); }
+
+}  // namespace
+
+bool SpecialButton::IsPickerShown() const {
+    return pickerColumn && ActionButtonKit::IsDisplayed(pickerColumn.get());
+}
+
+void SpecialButton::PickerState::TogglePicker() {
+    if (!HasSession(owner->actionsNetwork.Get())) return;
+    if (owner->IsPickerShown()) {
+        ActionButtonKit::SetDisplayed(owner->pickerColumn.get(), false);
+        return;
+    }
+    if (!owner->pickerColumn) {
+        LocalShipReach reach = LocalShipReach::From(owner->actionsNetwork.Get());
+        owner->pickerColumn = ActionButtonKit::CreatePopup(*button, static_cast<int>(OwnedSpecials(reach.ship).size()));
+        button->Add(owner->pickerColumn);
+    }
+    RebuildPicker();
+    ActionButtonKit::SetDisplayed(owner->pickerColumn.get(), true);
+}
+
+void SpecialButton::PickerState::RebuildPicker() {
+    LocalShipReach reach = LocalShipReach::From(owner->actionsNetwork.Get());
+    if (!reach || !owner->pickerColumn) return;
+    const auto owned = OwnedSpecials(reach.ship);
+    ui::Element& picker = *owner->pickerColumn;
+    ActionButtonKit::SizePopup(picker, *button, static_cast<int>(owned.size()));
+    picker.Clear();
+    owner->pickerEntries.clear();
+    engine::Handle<SpecialButton> self(owner);
+    for (const auto& [key, count] : owned) {
+        UIFactory::ActionButtonParts entry = UIFactory::CreateActionButton(nullptr);
+        UIFactory::CooldownOverlayParts overlay = UIFactory::CreateCooldownOverlay();
+        entry.button->Add(overlay.overlay);
+        entry.button->Style().SetOpacity(1);
+        entry.counter->BringToFront();
+        ActionButtonKit::SetVisible(entry.counter.get(), true);
+        UIFactory::SetText(entry.counter.get(), UIFactory::FormatThousands(count));
+        ItemPicture::Show(*entry.icon, ItemPicture::Find({"Textures/Previews/pi_"}, key));
+
+        auto entryState = std::make_shared<PickerEntryState>(PickerEntryState{key, count, this});
+        auto drag = std::make_shared<uikit::DragManipulator>(
+            [self, entryState] {
+                if (self) self->state->Activate(entryState->key);
+            },
+            true, entry.icon, key, &CustomSlots::AssignItemAtPointer);
+        entry.button->AddManipulator(drag);
+        // the same choice by the entry's own click, taken only from a shown picker: the tap that already
+        // activated and closed it sends nothing more
+        entry.button->AddClickHandler([self, entryState] {
+            if (self && self->IsPickerShown()) self->state->Activate(entryState->key);
+        });
+        owner->pickerEntries[key] = PickerEntry{overlay.setCooldown, entry.counter};
+        picker.Add(entry.button);
+    }
+    owner->shownSpecials = SortedKeys(owned);
+}
+
+void SpecialButton::PickerState::RefreshSpecials() {
+    LocalShipReach reach = LocalShipReach::From(owner->actionsNetwork.Get());
+    if (!reach) {
+        // no ship owns no special
+        button->SetEnabled(false);
+        return;
+    }
+    const scene::MapEntity& ship = *reach.ship;
+    const auto owned = OwnedSpecials(&ship);
+    button->SetEnabled(!owned.empty());
+    if (owner->IsPickerShown() && SortedKeys(owned) != owner->shownSpecials) RebuildPicker();
+    for (const auto& [key, entry] : owner->pickerEntries) {
+        const std::int64_t* length = ship.countdowns.Find(key);
+        entry.setCooldown(ship.GetCountdownRemainingMs(key), length ? *length : 0);
+        const std::int64_t* count = ship.items.Find(key);
+        UIFactory::SetText(entry.countText.get(), UIFactory::FormatThousands(count ? *count : 0));
+    }
+}
+
+void SpecialButton::PickerState::Activate(const std::string& key) {
+    if (world::ActionsNetwork* actions = owner->actionsNetwork.Get()) actions->ActivateSpecial(key);
+    ActionButtonKit::SetDisplayed(owner->pickerColumn.get(), false);
+}
+
+engine::Event<>::Id SpecialButton::AddRefreshListener(std::function<void()> listener) {
+    return refreshRequested.Add(std::move(listener));
+}
+
+void SpecialButton::RemoveRefreshListener(engine::Event<>::Id id) { refreshRequested.Remove(id); }
+
+void SpecialButton::Refresh() { refreshRequested.Raise(); }
+
+void SpecialButton::ResetState() { button = {}; }
+
+void SpecialButton::Awake() {
+    button = ActionButtonKit::Create(ActionButtonKit::Icon("gui_icons_special"), "SPECIAL",
+                                     ActionButtonKit::IconSize::Reduced);
+    state = std::make_unique<PickerState>(PickerState{this, button.button});
+    // the button may outlive the unit: its handler holds a handle, never the unit itself
+    button.button->AddClickHandler([self = engine::Handle<SpecialButton>(this)] {
+        if (self) self->state->TogglePicker();
+    });
+    refreshRequested.Add(this, [this] { state->RefreshSpecials(); });
+    state->RefreshSpecials();
+}
 
 }  // namespace hud
