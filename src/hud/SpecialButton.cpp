@@ -95,6 +95,8 @@ void SpecialButton::PickerState::RebuildPicker() {
         picker.Add(entry.button);
     }
     owner->shownSpecials = SortedKeys(owned);
+    // fresh entries show the running cooldowns at once, not only from the next refresh on
+    RefreshEntries(*reach.ship);
 }
 
 void SpecialButton::PickerState::RefreshSpecials() {
@@ -108,6 +110,10 @@ void SpecialButton::PickerState::RefreshSpecials() {
     const auto owned = OwnedSpecials(&ship);
     button->SetEnabled(!owned.empty());
     if (owner->IsPickerShown() && SortedKeys(owned) != owner->shownSpecials) RebuildPicker();
+    RefreshEntries(ship);
+}
+
+void SpecialButton::PickerState::RefreshEntries(const scene::MapEntity& ship) {
     for (const auto& [key, entry] : owner->pickerEntries) {
         const std::int64_t* length = ship.countdowns.Find(key);
         entry.setCooldown(ship.GetCountdownRemainingMs(key), length ? *length : 0);

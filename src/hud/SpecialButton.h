@@ -14,6 +14,9 @@
 #include "scene/LocalShipEvents.h"
 #include "uikit/UIFactory.h"
 
+namespace scene {
+class MapEntity;
+}
 namespace world {
 class ActionsNetwork;
 }
@@ -31,6 +34,8 @@ public:
         void TogglePicker();
         void RebuildPicker();
         void RefreshSpecials();
+        // Every built entry's cooldown and count from the ship.
+        void RefreshEntries(const scene::MapEntity& ship);
         // Activates the special and closes the picker.
         void Activate(const std::string& key);
     };
