@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -25,6 +27,20 @@ std::string GlRendererOf(SDL_Renderer* renderer) {
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
     return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// Why GL here can only be a software rasterizer, or empty when a GPU may be there. Loading GL to ask it
+// costs a software rasterizer's whole code and state (some 60-75 MB that stay mapped), so the plain cases
+// are told from the device nodes a GPU driver needs.
+std::string SoftwareGlWithoutAsking() {
+    if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && std::string_view(forced) != "0")
+        return "LIBGL_ALWAYS_SOFTWARE is set";
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return {};
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0 || entry.path().filename().string().rfind("card", 0) == 0)
+            return {};
+    return "no GPU device under /dev/dri or /dev/nvidia*";
 }
 
 std::string NameOf(SDL_Renderer* renderer) {
@@ -57,9 +73,16 @@ SDL_Renderer* Renderer::CreateSoftware() {
 }
 
 bool Renderer::CreateWindowRenderer(const RendererOptions& o) {
+    std::string noGpu;
+#ifdef __linux__
+    if (o.backend == RendererBackend::Auto) noGpu = SoftwareGlWithoutAsking();
+#endif
     if (o.backend == RendererBackend::Software) {
         renderer = CreateSoftware();
         choice = "software (asked for)";
+    } else if (!noGpu.empty()) {
+        renderer = CreateSoftware();
+        choice = "software (the accelerated renderer would be a software rasterizer: " + noGpu + ")";
     } else {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer = SDL_CreateRenderer(window, -1, flags);
