@@ -83,11 +83,12 @@ bool TiledSpriteRenderer::DrawFromTiling(const RenderContext& ctx, float left, f
     const int sx0 = std::max(0, static_cast<int>(std::lround(a.x))), sx1 = std::min(ctx.screenWidth, static_cast<int>(std::lround(b.x)));
     const int sy0 = std::max(0, static_cast<int>(std::lround(a.y))), sy1 = std::min(ctx.screenHeight, static_cast<int>(std::lround(b.y)));
     if (sx0 >= sx1 || sy0 >= sy1) return true;
-    // the tile corner at or below-left of the view's first pixel: the tiling's bottom-left goes there
-    const float viewLeft = ctx.cameraPosition.x + (sx0 - ctx.screenWidth * 0.5f) / ppu;
-    const float viewBottom = ctx.cameraPosition.y - (sy1 - ctx.screenHeight * 0.5f) / ppu;
-    const float cornerX = left + std::floor((viewLeft - left) / tile.x) * tile.x;
-    const float cornerY = bottom + std::floor((viewBottom - bottom) / tile.y) * tile.y;
+    // the corner of the tile under the centre of the view's bottom-left pixel: the tiling's bottom-left goes
+    // there (never a tile outside the area, which a pixel on its edge might round to)
+    const float viewLeft = ctx.cameraPosition.x + (sx0 + 0.5f - ctx.screenWidth * 0.5f) / ppu;
+    const float viewBottom = ctx.cameraPosition.y - (sy1 - 0.5f - ctx.screenHeight * 0.5f) / ppu;
+    const float cornerX = left + std::max(0.0f, std::floor((viewLeft - left) / tile.x)) * tile.x;
+    const float cornerY = bottom + std::max(0.0f, std::floor((viewBottom - bottom) / tile.y)) * tile.y;
     Vec2 corner = ctx.WorldToScreen({cornerX, cornerY});
     const int ox = static_cast<int>(std::lround(corner.x));
     const int oy = static_cast<int>(std::lround(corner.y)) - picture->Height();
