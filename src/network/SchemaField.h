@@ -144,14 +144,9 @@ T MemberOf(T R::*);
 template <auto Member, class R, WireType W>
 void ReadMember(R& record, FrameScope& scope);
 
-// The reader of a member for a wire type; none when the member cannot hold that type's values.
-template <auto Member, class R>
-constexpr void (*ReaderFor(WireType wire))(R&, FrameScope&) {
-    using T = decltype(schema_detail::MemberOf(Member));
-    auto pick = [&]<WireType W>() -> void (*)(R&, FrameScope&) {
-        if constexpr (schema_detail::Accepts<T>(W)) return &ReadMember<Member, R, W>;
-        else return nullptr;
-    };
+// Calls pick.template operator()<W>() with the wire type as a constant; the pick's empty value for Unknown.
+template <class Pick>
+constexpr auto ForWire(WireType wire, Pick&& pick) {
     switch (wire) {
     case WireType::Text: return pick.template operator()<WireType::Text>();
     case WireType::UInt8: return pick.template operator()<WireType::UInt8>();
@@ -164,9 +159,19 @@ constexpr void (*ReaderFor(WireType wire))(R&, FrameScope&) {
     case WireType::Vector2: return pick.template operator()<WireType::Vector2>();
     case WireType::Cords2: return pick.template operator()<WireType::Cords2>();
     case WireType::Dictionary: return pick.template operator()<WireType::Dictionary>();
-    case WireType::Unknown: return nullptr;
+    case WireType::Unknown: break;
     }
-    return nullptr;
+    return decltype(pick.template operator()<WireType::Text>()){};
+}
+
+// The reader of a member for a wire type; none when the member cannot hold that type's values.
+template <auto Member, class R>
+constexpr void (*ReaderFor(WireType wire))(R&, FrameScope&) {
+    using T = decltype(schema_detail::MemberOf(Member));
+    return ForWire(wire, [&]<WireType W>() -> void (*)(R&, FrameScope&) {
+        if constexpr (schema_detail::Accepts<T>(W)) return &ReadMember<Member, R, W>;
+        else return nullptr;
+    });
 }
 
 // Sets one member back to empty (defined in FrameScope.h).
@@ -179,53 +184,25 @@ void PatchMember(R& scratch, FrameScope& scope, SyncRegistry<R>* registry, const
 template <auto Member, class R, WireType W>
 void PatchFixedMember(R& scratch, const std::uint8_t* bytes, SyncRegistry<R>* registry, const SchemaField<R>& field);
 
+// The patcher of a member for a wire type; none when the member cannot hold that type's values.
+template <auto Member, class R>
+constexpr void (*PatcherFor(WireType wire))(R&, FrameScope&, SyncRegistry<R>*, const SchemaField<R>&) {
+    using T = decltype(schema_detail::MemberOf(Member));
+    return ForWire(wire, [&]<WireType W>() -> void (*)(R&, FrameScope&, SyncRegistry<R>*, const SchemaField<R>&) {
+        if constexpr (schema_detail::Accepts<T>(W)) return &PatchMember<Member, R, W>;
+        else return nullptr;
+    });
+}
+
 // The fixed-width patcher of a member; none for the types of variable size and for a member that cannot hold
 // the type's values.
 template <auto Member, class R>
 constexpr void (*FixedPatcherFor(WireType wire))(R&, const std::uint8_t*, SyncRegistry<R>*, const SchemaField<R>&) {
     using T = decltype(schema_detail::MemberOf(Member));
-    using Patcher = void (*)(R&, const std::uint8_t*, SyncRegistry<R>*, const SchemaField<R>&);
-    auto pick = [&]<WireType W>() -> Patcher {
-        if constexpr (schema_detail::Accepts<T>(W)) return &PatchFixedMember<Member, R, W>;
+    return ForWire(wire, [&]<WireType W>() -> void (*)(R&, const std::uint8_t*, SyncRegistry<R>*, const SchemaField<R>&) {
+        if constexpr (schema_detail::Accepts<T>(W) && FixedWidth(W) > 0) return &PatchFixedMember<Member, R, W>;
         else return nullptr;
-    };
-    switch (wire) {
-    case WireType::UInt8: return pick.template operator()<WireType::UInt8>();
-    case WireType::UInt16: return pick.template operator()<WireType::UInt16>();
-    case WireType::UInt32: return pick.template operator()<WireType::UInt32>();
-    case WireType::UInt64: return pick.template operator()<WireType::UInt64>();
-    case WireType::Int32: return pick.template operator()<WireType::Int32>();
-    case WireType::Float: return pick.template operator()<WireType::Float>();
-    case WireType::Bool: return pick.template operator()<WireType::Bool>();
-    case WireType::Vector2: return pick.template operator()<WireType::Vector2>();
-    default: return nullptr;
-    }
-}
-
-// The patcher of a member for a wire type; none when the member cannot hold that type's values.
-template <auto Member, class R>
-constexpr void (*PatcherFor(WireType wire))(R&, FrameScope&, SyncRegistry<R>*, const SchemaField<R>&) {
-    using T = decltype(schema_detail::MemberOf(Member));
-    using Patcher = void (*)(R&, FrameScope&, SyncRegistry<R>*, const SchemaField<R>&);
-    auto pick = [&]<WireType W>() -> Patcher {
-        if constexpr (schema_detail::Accepts<T>(W)) return &PatchMember<Member, R, W>;
-        else return nullptr;
-    };
-    switch (wire) {
-    case WireType::Text: return pick.template operator()<WireType::Text>();
-    case WireType::UInt8: return pick.template operator()<WireType::UInt8>();
-    case WireType::UInt16: return pick.template operator()<WireType::UInt16>();
-    case WireType::UInt32: return pick.template operator()<WireType::UInt32>();
-    case WireType::UInt64: return pick.template operator()<WireType::UInt64>();
-    case WireType::Int32: return pick.template operator()<WireType::Int32>();
-    case WireType::Float: return pick.template operator()<WireType::Float>();
-    case WireType::Bool: return pick.template operator()<WireType::Bool>();
-    case WireType::Vector2: return pick.template operator()<WireType::Vector2>();
-    case WireType::Cords2: return pick.template operator()<WireType::Cords2>();
-    case WireType::Dictionary: return pick.template operator()<WireType::Dictionary>();
-    case WireType::Unknown: return nullptr;
-    }
-    return nullptr;
+    });
 }
 
 // One entry of a declaration table: Field<&PlayerSchema::hp>("hp", {10, "uint_32"}). Key and value types
