@@ -66,6 +66,7 @@ public:
     void RefreshCounts();
     void OnFoldClicked();
     void AnimateFold(bool unfold);
+    static void StepFoldAnimation(CustomSlotsFoldAnimation& animation);
     bool IsUnfolded() const { return barState && barState->visible; }
 
     static void ResetState();

@@ -1,8 +1,7 @@
-// The quick-slot bar's elements: building the bar, showing what the slots hold, the 100-ms counts and the fold.
+// The quick-slot bar's elements: building the bar, showing what the slots hold and the 100-ms counts.
 #include "engine/SettingsStore.h"
 #include "hud/ActionButtonKit.h"
 #include "hud/CustomSlots.h"
-#include "hud/CustomSlotsFoldAnimation.h"
 #include "hud/ItemPicture.h"
 #include "scene/MapEntity.h"
 #include "ui/ElementScheduler.h"
@@ -155,28 +154,6 @@ void CustomSlots::RefreshCounts() {
         const std::int64_t* count = ship->items.Find(key);
         UIFactory::SetText(slot.countText.get(), UIFactory::FormatThousands(count ? *count : 0));
     }
-}
-
-void CustomSlots::OnFoldClicked() {
-    if (!barState) return;
-    barState->visible = !barState->visible;
-    engine::SettingsStore& store = engine::SettingsStore::Current();
-    store.SetInt(kVisibleKey, barState->visible ? 1 : 0);
-    store.Save();
-    barState->foldButton->SetText(barState->visible ? "-" : "+");
-    AnimateFold(barState->visible);
-}
-
-void CustomSlots::AnimateFold(bool unfold) {
-    if (!barState) return;
-    // a new fold takes over from one still running, so the two never write against each other
-    if (barState->fold) barState->fold->Cancel();
-    auto animation = std::make_shared<CustomSlotsFoldAnimation>();
-    animation->bar = barState->bar;
-    animation->elements = barState->animated;
-    animation->unfold = unfold;
-    barState->fold = animation;
-    animation->Start();
 }
 
 }  // namespace hud

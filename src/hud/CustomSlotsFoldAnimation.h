@@ -9,9 +9,10 @@ class ScheduledItem;
 
 namespace hud {
 
-// One fold or unfold of the quick-slot bar: over 0.45 s, eased out, the bar's width goes from where it is to
-// its target while the slots fade and slide; at the end the slots are shown or gone and the bar sized for good.
-class CustomSlotsFoldAnimation : public std::enable_shared_from_this<CustomSlotsFoldAnimation> {
+// One fold or unfold of the quick-slot bar (CustomSlots::AnimateFold starts it, CustomSlots::StepFoldAnimation
+// runs it): over 0.45 s, eased out, the bar's width goes from where it was to its target while the slots fade
+// and slide; at the end the slots are shown or gone and the bar is sized for good.
+class CustomSlotsFoldAnimation {
 public:
     static constexpr double kDurationSeconds = 0.45;
     static constexpr double kStepMs = 16;
@@ -30,19 +31,11 @@ public:
     // e = 1 - (1 - t)^3, t clamped to 0..1.
     static float Ease(double t);
 
-    // Reads the widths, puts the elements at their first frame and schedules the steps on the bar (which hold
-    // the animation only weakly: dropping it ends them).
-    void Start();
-    void Step();
-    // Stops the steps where they are (a newer fold takes over).
+    // No more steps: it ended, or a newer fold took over where this one stands.
     void Cancel();
-
     bool Done() const { return done; }
 
 private:
-    double Now() const;
-    void Finish();
-
     bool done = false;
 };
 

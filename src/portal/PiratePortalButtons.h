@@ -10,6 +10,8 @@ class PiratePortalButtons : public engine::Component {
 public:
     static void SetEventsActive(std::uint8_t count);
 
+    // Like the control panel, it wakes and runs after every other unit.
+    int ExecutionOrder() const override { return 1; }
     void Awake() override;
 };
 
