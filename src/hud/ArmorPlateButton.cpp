@@ -11,14 +11,6 @@ const SpecialToggleButton::Family ArmorPlateButton::kFamily{
 
 ArmorPlateButton::ArmorPlateButton() : SpecialToggleButton(kFamily) {}
 
-engine::Event<>::Id ArmorPlateButton::AddChangedListener(std::function<void()> listener) {
-    return changed.Add(std::move(listener));
-}
-
-void ArmorPlateButton::RemoveChangedListener(engine::Event<>::Id id) { changed.Remove(id); }
-
-void ArmorPlateButton::NotifyChanged() { changed.Raise(); }
-
 void ArmorPlateButton::ResetState() { box.reset(); }
 
 }  // namespace hud

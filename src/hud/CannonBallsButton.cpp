@@ -12,14 +12,6 @@ const AmmunitionButton::Family CannonBallsButton::kFamily{
 
 CannonBallsButton::CannonBallsButton() : AmmunitionButton(kFamily) {}
 
-engine::Event<>::Id CannonBallsButton::AddChangedListener(std::function<void()> listener) {
-    return changed.Add(std::move(listener));
-}
-
-void CannonBallsButton::RemoveChangedListener(engine::Event<>::Id id) { changed.Remove(id); }
-
-void CannonBallsButton::NotifyChanged() { changed.Raise(); }
-
 bool CannonBallsButton::IsCannonballKey(const std::string& key) { return key.starts_with(kFamily.keyPrefix); }
 
 void CannonBallsButton::ResetState() { button = {}; }

@@ -12,14 +12,6 @@ const SpecialToggleButton::Family GunpowderBarrelButton::kFamily{
 
 GunpowderBarrelButton::GunpowderBarrelButton() : SpecialToggleButton(kFamily) {}
 
-engine::Event<>::Id GunpowderBarrelButton::AddChangedListener(std::function<void()> listener) {
-    return changed.Add(std::move(listener));
-}
-
-void GunpowderBarrelButton::RemoveChangedListener(engine::Event<>::Id id) { changed.Remove(id); }
-
-void GunpowderBarrelButton::NotifyChanged() { changed.Raise(); }
-
 void GunpowderBarrelButton::ResetState() { box.reset(); }
 
 }  // namespace hud

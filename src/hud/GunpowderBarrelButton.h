@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <memory>
 
 #include "engine/Event.h"
@@ -17,9 +18,9 @@ public:
 
     GunpowderBarrelButton();
 
-    static engine::Event<>::Id AddChangedListener(std::function<void()> listener);
-    static void RemoveChangedListener(engine::Event<>::Id id);
-    static void NotifyChanged();
+    static engine::Event<>::Id AddChangedListener(std::function<void()> listener) { return changed.Add(std::move(listener)); }
+    static void RemoveChangedListener(engine::Event<>::Id id) { changed.Remove(id); }
+    static void NotifyChanged() { changed.Raise(); }
 
     static void ResetState();
 

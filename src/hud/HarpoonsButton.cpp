@@ -12,14 +12,6 @@ const AmmunitionButton::Family HarpoonsButton::kFamily{
 
 HarpoonsButton::HarpoonsButton() : AmmunitionButton(kFamily) {}
 
-engine::Event<>::Id HarpoonsButton::AddChangedListener(std::function<void()> listener) {
-    return changed.Add(std::move(listener));
-}
-
-void HarpoonsButton::RemoveChangedListener(engine::Event<>::Id id) { changed.Remove(id); }
-
-void HarpoonsButton::NotifyChanged() { changed.Raise(); }
-
 bool HarpoonsButton::IsHarpoonKey(const std::string& key) { return key.starts_with(kFamily.keyPrefix); }
 
 void HarpoonsButton::ResetState() { button = {}; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "engine/Event.h"
@@ -19,9 +20,9 @@ public:
 
     HarpoonsButton();
 
-    static engine::Event<>::Id AddChangedListener(std::function<void()> listener);
-    static void RemoveChangedListener(engine::Event<>::Id id);
-    static void NotifyChanged();
+    static engine::Event<>::Id AddChangedListener(std::function<void()> listener) { return changed.Add(std::move(listener)); }
+    static void RemoveChangedListener(engine::Event<>::Id id) { changed.Remove(id); }
+    static void NotifyChanged() { changed.Raise(); }
     static bool IsHarpoonKey(const std::string& key);
 
     static void ResetState();

@@ -127,14 +127,6 @@ void SpecialButton::PickerState::Activate(const std::string& key) {
     ActionButtonKit::SetDisplayed(owner->pickerColumn.get(), false);
 }
 
-engine::Event<>::Id SpecialButton::AddRefreshListener(std::function<void()> listener) {
-    return refreshRequested.Add(std::move(listener));
-}
-
-void SpecialButton::RemoveRefreshListener(engine::Event<>::Id id) { refreshRequested.Remove(id); }
-
-void SpecialButton::Refresh() { refreshRequested.Raise(); }
-
 void SpecialButton::ResetState() { button = {}; }
 
 void SpecialButton::Awake() {

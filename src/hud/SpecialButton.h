@@ -60,9 +60,9 @@ public:
     std::map<std::string, PickerEntry> pickerEntries;
     std::vector<std::string> shownSpecials;  // sorted
 
-    static engine::Event<>::Id AddRefreshListener(std::function<void()> listener);
-    static void RemoveRefreshListener(engine::Event<>::Id id);
-    static void Refresh();
+    static engine::Event<>::Id AddRefreshListener(std::function<void()> listener) { return refreshRequested.Add(std::move(listener)); }
+    static void RemoveRefreshListener(engine::Event<>::Id id) { refreshRequested.Remove(id); }
+    static void Refresh() { refreshRequested.Raise(); }
 
     bool IsPickerShown() const;
 

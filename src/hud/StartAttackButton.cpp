@@ -43,14 +43,6 @@ void StartAttackButton::ButtonState::Refresh() {
     if (!ship.targetId.empty()) reach.players->SetLocalTarget(ship, world::PlayersNetwork::Find(ship.targetId));
 }
 
-engine::Event<>::Id StartAttackButton::AddRefreshListener(std::function<void()> listener) {
-    return refreshRequested.Add(std::move(listener));
-}
-
-void StartAttackButton::RemoveRefreshListener(engine::Event<>::Id id) { refreshRequested.Remove(id); }
-
-void StartAttackButton::Refresh() { refreshRequested.Raise(); }
-
 void StartAttackButton::ResetState() { button = {}; }
 
 void StartAttackButton::Awake() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -31,9 +32,9 @@ public:
     static inline engine::Event<>& refreshRequested = scene::LocalShipEvents::startAttackChanged;
     engine::Handle<world::ActionsNetwork> actionsNetwork;  // set in the scene
 
-    static engine::Event<>::Id AddRefreshListener(std::function<void()> listener);
-    static void RemoveRefreshListener(engine::Event<>::Id id);
-    static void Refresh();
+    static engine::Event<>::Id AddRefreshListener(std::function<void()> listener) { return refreshRequested.Add(std::move(listener)); }
+    static void RemoveRefreshListener(engine::Event<>::Id id) { refreshRequested.Remove(id); }
+    static void Refresh() { refreshRequested.Raise(); }
     // The reload label: the running reloads in seconds with one decimal and a fixed point, the cannon's
     // first ("1.5", "2.3", "1.5 | 2.3"); "" when neither runs.
     static std::string FormatReload(std::int32_t cannonMs, std::int32_t harpoonMs);

@@ -14,14 +14,6 @@ void StopAttackButton::ButtonState::Refresh() {
     button->SetEnabled(reach && reach.ship->isAttacking);
 }
 
-engine::Event<>::Id StopAttackButton::AddRefreshListener(std::function<void()> listener) {
-    return refreshRequested.Add(std::move(listener));
-}
-
-void StopAttackButton::RemoveRefreshListener(engine::Event<>::Id id) { refreshRequested.Remove(id); }
-
-void StopAttackButton::Refresh() { refreshRequested.Raise(); }
-
 void StopAttackButton::ResetState() { button = {}; }
 
 void StopAttackButton::Awake() {

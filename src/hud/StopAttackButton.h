@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <memory>
 
 #include "engine/Component.h"
@@ -29,9 +30,9 @@ public:
     static inline engine::Event<>& refreshRequested = scene::LocalShipEvents::stopAttackChanged;
     engine::Handle<world::ActionsNetwork> actionsNetwork;  // set in the scene
 
-    static engine::Event<>::Id AddRefreshListener(std::function<void()> listener);
-    static void RemoveRefreshListener(engine::Event<>::Id id);
-    static void Refresh();
+    static engine::Event<>::Id AddRefreshListener(std::function<void()> listener) { return refreshRequested.Add(std::move(listener)); }
+    static void RemoveRefreshListener(engine::Event<>::Id id) { refreshRequested.Remove(id); }
+    static void Refresh() { refreshRequested.Raise(); }
 
     static void ResetState();
     void Awake() override;

@@ -28,14 +28,6 @@ void ToggleRepairButton::ButtonState::Refresh() {
     if (ship.isRepairing && audio && !audio->IsPlaying() && remaining == 0) audio->PlayOneShot(hammerSound);
 }
 
-engine::Event<>::Id ToggleRepairButton::AddRefreshListener(std::function<void()> listener) {
-    return refreshRequested.Add(std::move(listener));
-}
-
-void ToggleRepairButton::RemoveRefreshListener(engine::Event<>::Id id) { refreshRequested.Remove(id); }
-
-void ToggleRepairButton::Refresh() { refreshRequested.Raise(); }
-
 void ToggleRepairButton::ResetState() { button = {}; }
 
 void ToggleRepairButton::Awake() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <memory>
 
 #include "engine/Component.h"
@@ -40,9 +41,9 @@ public:
     engine::Handle<world::ActionsNetwork> actionsNetwork;  // set in the scene
     engine::Handle<engine::AudioSource> audioSource;       // added when the unit starts
 
-    static engine::Event<>::Id AddRefreshListener(std::function<void()> listener);
-    static void RemoveRefreshListener(engine::Event<>::Id id);
-    static void Refresh();
+    static engine::Event<>::Id AddRefreshListener(std::function<void()> listener) { return refreshRequested.Add(std::move(listener)); }
+    static void RemoveRefreshListener(engine::Event<>::Id id) { refreshRequested.Remove(id); }
+    static void Refresh() { refreshRequested.Raise(); }
 
     static void ResetState();
     void Awake() override;
