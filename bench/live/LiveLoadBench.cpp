@@ -11,26 +11,17 @@
 #include <string>
 #include <thread>
 
-#include "app/AppOptions.h"
-#include "app/GameScene.h"
+#include "app/LocalClient.h"
 #include "devserver/DevServer.h"
 #include "devserver/ScriptedWorld.h"
 #include "engine/Clock.h"
-#include "engine/Engine.h"
-#include "engine/MemorySettingsStore.h"
 #include "network/PlayersNetwork.h"
 #include "network/ProjectilesNetwork.h"
-#include "platform/MemoryCredentialStore.h"
 
 namespace {
 
 constexpr int kShips = 200;
 constexpr int kProjectiles = 500;
-
-std::string Assets() {
-    if (const char* env = std::getenv("TDR_ASSETS")) return env;
-    return std::string(TDR_BINARY_DIR) + "/assets";
-}
 
 devserver::ScriptedWorldOptions Load() {
     devserver::ScriptedWorldOptions o;
@@ -39,35 +30,20 @@ devserver::ScriptedWorldOptions Load() {
     return o;
 }
 
-engine::EngineOptions Headless() {
-    engine::EngineOptions o;
-    o.assetsDir = Assets();
-    o.renderer.headless = true;
-    return o;
-}
-
 struct Live {
     // the fake clock only stands in for the pacing sleep: the frames run back to back
     engine::FakeClock clock;
     devserver::DevServer server;
     devserver::ScriptedWorld world{server, Load()};
-    engine::Engine engine{clock, Headless()};
-    engine::MemorySettingsStore settings;
-    platform::MemoryCredentialStore credentials;
+    localclient::LocalClient client{clock, 1280, 720};
+    engine::Engine& engine = client.engine;
     network::ProjectilesNetwork* projectiles = nullptr;
 
     Live() {
         world.Start();
         server.Start();
-        if (!engine.Init()) std::abort();
-        AppOptions options;
-        options.headless = true;
-        options.serverHost = server.Host();
-        options.wsPort = server.WsPort();
-        options.apiPort = server.ApiPort();
-        options.caFile = server.CaFile();
-        GameScene::Build(engine, options, {&settings, &credentials});
-        projectiles = engine.scene.Find("Network")->GetComponent<network::ProjectilesNetwork>();
+        if (!client.Build(server)) std::abort();
+        projectiles = client.Network().GetComponent<network::ProjectilesNetwork>();
         // until the whole map is in and the fades are over
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (network::PlayersNetwork::players.size() < kShips + 4 && std::chrono::steady_clock::now() < deadline) {

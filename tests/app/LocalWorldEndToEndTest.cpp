@@ -9,14 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/AppOptions.h"
-#include "app/GameScene.h"
+#include "LocalClient.h"
 #include "devserver/DevServer.h"
 #include "devserver/ScriptedWorld.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
-#include "engine/Engine.h"
-#include "engine/MemorySettingsStore.h"
 #include "hud/MapSwitch.h"
 #include "network/ActionsNetwork.h"
 #include "network/MapNetwork.h"
@@ -28,7 +25,6 @@
 #include "network/WebRequest.h"
 #include "network/WebSocketConnection.h"
 #include "platform/HttpClient.h"
-#include "platform/MemoryCredentialStore.h"
 #include "scene/CameraControl.h"
 #include "scene/MapDamageText.h"
 #include "scene/MapEntity.h"
@@ -43,20 +39,6 @@ using network::PlayersNetwork;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWidth = 960, kHeight = 540;
 
-std::string Assets() {
-    if (const char* env = std::getenv("TDR_ASSETS")) return env;
-    return std::string(TDR_BINARY_DIR) + "/assets";
-}
-
-engine::EngineOptions Headless() {
-    engine::EngineOptions o;
-    o.assetsDir = Assets();
-    o.renderer.headless = true;
-    o.renderer.width = kWidth;
-    o.renderer.height = kHeight;
-    return o;
-}
-
 devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock) {
     devserver::ScriptedWorldOptions o;
     o.drivenClock = true;
@@ -69,16 +51,8 @@ protected:
     void SetUp() override {
         world.Start();
         server.Start();
-        ASSERT_TRUE(engine.Init());
-        AppOptions options;
-        options.headless = true;
-        options.serverHost = server.Host();
-        options.wsPort = server.WsPort();
-        options.apiPort = server.ApiPort();
-        options.caFile = server.CaFile();
-        GameScene::Build(engine, options, {&settings, &credentials});
-        engine::SceneObject* net = engine.scene.Find("Network");
-        ASSERT_NE(net, nullptr);
+        ASSERT_TRUE(client.Build(server));
+        engine::SceneObject* net = &client.Network();
         // the control panel's way to the commands, until the panel itself exists
         actions = &net->AddComponent<network::ActionsNetwork>();
         actions->client = net->GetComponent<network::WebSocketConnection>();
@@ -148,9 +122,8 @@ protected:
     engine::FakeClock clock{0.0, 1'800'000'000'000LL};
     devserver::DevServer server;
     devserver::ScriptedWorld world{server, DrivenWorld(clock)};
-    engine::Engine engine{clock, Headless()};
-    engine::MemorySettingsStore settings;
-    platform::MemoryCredentialStore credentials;
+    localclient::LocalClient client{clock, kWidth, kHeight};
+    engine::Engine& engine = client.engine;
     network::ActionsNetwork* actions = nullptr;
     network::ProjectilesNetwork* projectiles = nullptr;
     int frames = 0;
@@ -217,6 +190,7 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     for (int hop = 0; hop < 4 && Me()->GetTransform().Position().x < 19; ++hop) {
         Vec2 here = ScreenOf(Me()->GetTransform().Position());
         ClickScreen({kWidth - 2.0f, here.y});
+        ASSERT_TRUE(RunUntil([&] { return !Idle(); }, 120));  // the route has come
         ASSERT_TRUE(RunUntil([&] { return Idle(); }, 600));
     }
     ASSERT_GE(Me()->GetTransform().Position().x, 19.0f);
