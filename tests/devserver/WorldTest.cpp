@@ -172,6 +172,16 @@ TEST(WorldTest, ChatLinesEchoToTheirChannelAndJoinItsHistory) {
         EXPECT_EQ(history.substr(history.size() - line.size()), line);
     }
     EXPECT_EQ(p.world.ChatHistory("s0").rfind("<b>captain</b>: ahoy\n<b>rival</b>:", 0), 0u);
+
+    // an overlong line is cut between two characters, never inside one
+    std::string longLine = "a";
+    for (int i = 0; i < 600; ++i) longLine += "\xc3\xa9";
+    p.stream.Clear();
+    p.Command("chat", {{"channelId", "s0"}, {"message", longLine}});
+    ASSERT_EQ(p.stream.chat.lines.size(), 1u);
+    std::string echoed = p.stream.chat.lines[0].text;
+    EXPECT_EQ(echoed, "<b>Guest:</b> " + longLine.substr(0, 1023) + "\n");
+    EXPECT_NO_THROW(json(p.world.ChatHistory("s0")).dump());
 }
 
 TEST(WorldTest, ALogoutCountsDownThenLeavesAndTheNextJoinBringsTheShipBack) {

@@ -30,7 +30,12 @@ std::string ChatChannels::Say(const std::string& username, const nlohmann::json&
     if (!args.is_object() || !args.contains("message") || !args["message"].is_string()) return {};
     std::string message = args["message"].get<std::string>();
     if (message.empty()) return {};
-    if (message.size() > kMaxMessage * 4) message.resize(kMaxMessage * 4);  // 256 characters of up to 4 bytes
+    if (message.size() > kMaxMessage * 4) {
+        // 256 characters of up to 4 bytes each; the cut falls between two characters
+        std::size_t cut = kMaxMessage * 4;
+        while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+        message.resize(cut);
+    }
     channelId = args.contains("channelId") && args["channelId"].is_string() ? args["channelId"].get<std::string>() : "";
     if (!ValidChannel(channelId)) channelId = "s0";
     std::string line = "<b>" + username + ":</b> " + message;

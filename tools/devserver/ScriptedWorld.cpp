@@ -65,13 +65,14 @@ void ScriptedWorld::OnCommand(int connection, const json& command) {
 
 std::optional<HttpReply> ScriptedWorld::Answer(const json& request) const {
     std::string path = request.value("path", "");
-    if (path == "/me") return HttpReply{200, world->Account().dump()};
+    auto dump = [](const json& body) { return body.dump(-1, ' ', false, json::error_handler_t::replace); };
+    if (path == "/me") return HttpReply{200, dump(world->Account())};
     if (path == "/chat/history" || path == "/chat/history/") {
-        const json& query = request["query"];
+        json query = request.value("query", json::object());
         std::string channel = query.contains("channelId") && query["channelId"].is_string()
                                   ? query["channelId"].get<std::string>()
                                   : "s0";
-        return HttpReply{200, json{{"tag", "ok"}, {"message", world->ChatHistory(channel)}}.dump()};
+        return HttpReply{200, dump({{"tag", "ok"}, {"message", world->ChatHistory(channel)}})};
     }
     return std::nullopt;
 }
