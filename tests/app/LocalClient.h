@@ -12,6 +12,9 @@
 #include "engine/MemorySettingsStore.h"
 #include "engine/SceneObject.h"
 #include "platform/MemoryCredentialStore.h"
+#include "ui/UIDocument.h"
+#include "ui/text/FontLibrary.h"
+#include "uikit/UIFactory.h"
 
 namespace localclient {
 
@@ -31,6 +34,15 @@ inline engine::EngineOptions Headless(int width, int height) {
 
 struct LocalClient {
     LocalClient(engine::Clock& clock, int width, int height) : engine(clock, Headless(width, height)) {}
+    // The interface's process-wide hooks point into this engine: they go before it does. (The engine drops
+    // its overlay list before its scene, whose documents would still take themselves off that list.)
+    ~LocalClient() {
+        ui::UIDocument::SetHost(nullptr, nullptr);
+        ui::FontLibrary::UseResources(nullptr);
+        UIFactory::SetResources(nullptr);
+    }
+    LocalClient(const LocalClient&) = delete;
+    LocalClient& operator=(const LocalClient&) = delete;
 
     // Starts the engine and builds the app's scene against the server; false when the engine cannot start.
     bool Build(const devserver::DevServer& server) {

@@ -201,9 +201,9 @@ TEST(WorldTest, ALogoutCountsDownThenLeavesAndTheNextJoinBringsTheShipBack) {
     p.stream.Clear();
     p.Run(5.1);
     EXPECT_EQ(p.closeCodes, std::vector<int>{3000});
-    auto removals = p.stream.Ships("remove", "1");
-    ASSERT_EQ(removals.size(), 1u);
-    EXPECT_GT(removals[0]->record.hp, 0u);  // it left, it did not sink
+    EXPECT_TRUE(p.stream.Ships("remove", "1").empty());  // nothing more for a connection that is closing
+    EXPECT_FALSE(p.world.Player().Present());
+    EXPECT_FALSE(p.world.Player().destroyed);
     p.stream.Clear();
     p.stream.Read(p.world.Join(), p.world);
     EXPECT_EQ(p.stream.Ships("add", "1").size(), 1u);

@@ -259,17 +259,18 @@ std::vector<std::shared_ptr<WsSession>> OpenConnections(DevServer::Impl& impl) {
 
 }  // namespace
 
+// The connections open when the call is made, not when the send runs: a connection that opens in between
+// gets its greeting first and must not see older changes before it.
 void DevServer::Broadcast(std::vector<std::uint8_t> data) {
     auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(data));
-    asio::post(impl->io, [i = impl, shared] {
-        for (auto& session : OpenConnections(*i)) session->QueueBinary(shared);
+    asio::post(impl->io, [open = OpenConnections(*impl), shared] {
+        for (auto& session : open) session->QueueBinary(shared);
     });
 }
 
 void DevServer::CloseAllWithStatus(int code) {
-    asio::post(impl->io, [i = impl, code] {
-        for (auto& session : OpenConnections(*i))
-            session->QueueClose(websocket::close_reason(static_cast<std::uint16_t>(code)));
+    asio::post(impl->io, [open = OpenConnections(*impl), code] {
+        for (auto& session : open) session->QueueClose(websocket::close_reason(static_cast<std::uint16_t>(code)));
     });
 }
 

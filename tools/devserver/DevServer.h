@@ -78,7 +78,8 @@ public:
     bool Drop(int connection = -1);
     // Queues count copies of one binary message and returns at once (load for benchmarks).
     bool SendBinaryBurst(std::vector<std::uint8_t> data, std::size_t count, int connection = -1);
-    // Sends to every open connection; returns at once (the scripted world, also from the server thread).
+    // Sends to every connection open at the call; returns at once (the scripted world, also from the server
+    // thread).
     void Broadcast(std::vector<std::uint8_t> data);
     // Closes every open connection with a status; returns at once (the scripted world's map change).
     void CloseAllWithStatus(int code);

@@ -269,14 +269,15 @@ std::vector<std::uint8_t> World::Join() {
 
 World::Output World::TakeOutput() {
     Output out;
+    out.closeCode = closeCode;
+    closeCode = 0;
     for (auto& [id, state] : maps) {
-        if (id == player->mapId)
+        // a connection about to close has left the map: its next join holds the state
+        if (id == player->mapId && !out.closeCode)
             out.message = state->outbox.Take();
         else
             state->outbox.Clear();
     }
-    out.closeCode = closeCode;
-    closeCode = 0;
     return out;
 }
 

@@ -77,7 +77,8 @@ public:
         std::vector<std::uint8_t> message;  // the changes on the player's map; empty when none
         int closeCode = 0;  // close every connection with it after the message: 3001 map changed, 3000 logged out
     };
-    // What happened since the last take; changes on other maps than the player's are dropped.
+    // What happened since the last take; changes on other maps than the player's are dropped, and so is
+    // everything when the connections are to close.
     Output TakeOutput();
 
     // The account record of GET "/me": me.json with the player's state and its current map.

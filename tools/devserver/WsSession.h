@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -28,7 +29,7 @@ struct WsSession : std::enable_shared_from_this<WsSession> {
     boost::beast::flat_buffer buffer;
     boost::beast::http::request<boost::beast::http::string_body> upgrade;
     int index = -1;  // in the server's list of opened connections
-    bool open = false;
+    std::atomic<bool> open = false;  // read by the facade from any thread
     bool busy = false;
     std::deque<Op> ops;
 
