@@ -19,7 +19,6 @@ struct WorldRules {
     std::int64_t treasureGoldMin = 100, treasureGoldMax = 300;
     std::uint64_t goldPerLevel = 50;     // for sinking or boarding a ship, times its level
     std::uint32_t xpPerLevel = 20;
-    std::int64_t startBarrels = 5, startArmorPlates = 5;
 };
 
 }  // namespace devserver
