@@ -100,6 +100,7 @@ void World::AddPlayer() {
                     {"mapChange", options.rules.mapChangeCooldownMs},
                     {"logout", -1}};
     p.countdownLasts = {{"cannonGun", 0}, {"harpoonGun", 0}, {"repair", 0}, {"mapChange", 0}};
+    AddSpecialCountdowns(p);
     p.isPlayer = true;
     player = &ships.emplace(p.id, std::move(p)).first->second;
 }
@@ -242,6 +243,7 @@ void World::Step(double seconds) {
     LandProjectiles();
     ForgetEnemies();
     RepairShips();
+    EndSpecials();
     RespawnNpcs();
     StepLogout();
     SpawnTreasures();

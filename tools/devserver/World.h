@@ -163,6 +163,11 @@ private:
     void CommandNpcs();
     void UpdateHeavyDamage(WorldShip& ship);
 
+    // WorldSpecials.cpp: the special abilities a player activates, their cooldowns and their effects
+    void AddSpecialCountdowns(WorldShip& ship) const;
+    void ActivateSpecial(const nlohmann::json& args);
+    void EndSpecials();
+
     // WorldLoad.cpp: the sparring ships and shots of a load run
     void AddLoadShips();
     void KeepLoadProjectilesFlying();

@@ -54,6 +54,7 @@ void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
         case kLevel: e.U8(level); break;
         case kHp: e.U32(hp); break;
         case kMaxHp: e.U32(maxHp); break;
+        case kSpeed: e.Float(speed); break;
         case kPosition: e.Vector2(position.x, position.y); break;
         case kPositionDirection: e.Vector2(direction.x, direction.y); break;
         case kIsHeavyDamaged: e.Bool(isHeavyDamaged); break;

@@ -15,6 +15,7 @@ enum ShipField : std::uint8_t {
     kLevel = 8,
     kHp = 10,
     kMaxHp = 11,
+    kSpeed = 12,
     kPosition = 13,
     kPositionDirection = 14,
     kIsHeavyDamaged = 15,
@@ -40,6 +41,10 @@ enum ShipField : std::uint8_t {
 // Bits of enabledSpecials and tagMask the world uses.
 constexpr std::uint8_t kSpecialGunpowderBarrel = 1;
 constexpr std::uint8_t kSpecialArmorPlate = 2;
+constexpr std::uint8_t kSpecialInvisibility = 4;
+constexpr std::uint8_t kSpecialSpeedBoost = 8;
+constexpr std::uint8_t kSpecialHealing = 16;
+constexpr std::uint8_t kSpecialAnchor = 32;
 constexpr std::uint16_t kTagRipple = 4;
 
 // One ship as the world keeps it: the synced record's fields, then what only the server knows.
@@ -81,6 +86,7 @@ struct WorldShip {
     double cannonReadyAt = 0, harpoonReadyAt = 0, nextRepairAt = 0;
     double logoutEndsAt = -1;  // below 0: no logout pending
     double lastPositionPatchAt = 0;
+    std::vector<std::pair<std::uint8_t, double>> effectsEndAt;  // the running effects of specials, by bit
 
     bool Present() const { return !destroyed && !loggedOut; }
     bool Sailing() const { return pathIndex < path.size(); }
