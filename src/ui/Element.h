@@ -180,6 +180,8 @@ public:
     // Self-measuring content (text, images). Returns the content-box size.
     virtual bool HasMeasure() const { return false; }
     virtual Vec2 MeasureContent(const MeasureRequest&) { return {}; }
+    // The narrowest content-box width the content takes without overflowing (text: its longest word).
+    virtual float MinContentWidth() { return MeasureContent({}).x; }
 
     // Called by the style setters.
     void OnInlineStyleChanged();

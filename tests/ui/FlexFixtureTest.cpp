@@ -151,6 +151,9 @@ TEST(FlexFixtures, EveryRectangleAgreesWithTheBrowser) {
         std::vector<Laid> got;
         Collect(*top, "top", got);
         const json& want = c.at("rects");
+        if (const char* dbg = std::getenv("FLEXDBG"); dbg && c.at("name") == dbg)
+            for (size_t i = 0; i < got.size(); ++i)
+                std::printf("%-16s got %-40s want %s\n", got[i].path.c_str(), Show(got[i].rect).c_str(), want[i].dump().c_str());
         ASSERT_EQ(got.size(), want.size()) << c.at("name");
         for (size_t i = 0; i < got.size(); ++i) {
             if (want[i].is_null()) continue;  // inside a display: none subtree: not laid out
