@@ -24,6 +24,7 @@ struct MeasureRequest {
 struct MeasureKey {
     float width;             // border-box width
     float percentBaseWidth;  // containing block width, for percentage paddings
+    float maxHeight;         // where a wrapping column breaks its lines (infinite for other elements)
     bool operator==(const MeasureKey& o) const { return std::memcmp(this, &o, sizeof(MeasureKey)) == 0; }
 };
 
@@ -48,6 +49,7 @@ struct LayoutState {
     int cacheCount = 0, nextSlot = 0;
     ContentWidths contentWidths{};
     bool contentWidthsValid = false;
+    bool contentWidthsDependOnHeight = false;  // they change with a height the container knows
 
     // Geometry-changed reporting.
     Rect reportedRect{};

@@ -45,12 +45,18 @@ struct AxisInput {
     float marginStart = 0, marginEnd = 0;
     bool autoStart = false, autoEnd = false;
     bool equalNegativeMargins = false;  // auto margins share a negative leftover too (the vertical axis)
+
+    // The room the insets leave (never negative: insets wider than the containing block leave none).
+    float Room() const {
+        return std::max(0.0f, containing - (Defined(start) ? start : 0) - (Defined(end) ? end : 0));
+    }
+    float FixedMargins() const { return (autoStart ? 0 : marginStart) + (autoEnd ? 0 : marginEnd); }
 };
 
 float PlaceOnAxis(const AxisInput& a, float size) {
     float ms = a.autoStart ? 0 : a.marginStart, me = a.autoEnd ? 0 : a.marginEnd;
     if (Defined(a.start) && Defined(a.end)) {
-        const float free = a.containing - a.start - a.end - size - ms - me;
+        const float free = a.Room() - size - ms - me;
         if (a.autoStart && a.autoEnd) {
             ms = (free >= 0 || a.equalNegativeMargins) ? free / 2 : 0;
         } else if (a.autoStart) {
@@ -91,29 +97,23 @@ void LayoutAbsolutelyPositionedChildren(Element& e, Vec2 size, const BoxMetrics&
                     b.autoMarginLeft, b.autoMarginRight, false};
         AxisInput v{cbH, s.top.Resolve(cbH), s.bottom.Resolve(cbH), b.margin.top, b.margin.bottom,
                     b.autoMarginTop, b.autoMarginBottom, true};
-        auto fixedMargins = [](const AxisInput& a) {
-            return (a.autoStart ? 0 : a.marginStart) + (a.autoEnd ? 0 : a.marginEnd);
-        };
-        auto insets = [](const AxisInput& a) {
-            return (Defined(a.start) ? a.start : 0) + (Defined(a.end) ? a.end : 0);
-        };
         float hgt = Defined(b.height) ? b.ClampHeight(b.height) : kNaN;
         bool heightDefinite = true;
-        if (!Defined(hgt) && Defined(v.start) && Defined(v.end)) hgt = b.ClampHeight(cbH - insets(v) - fixedMargins(v));
+        if (!Defined(hgt) && Defined(v.start) && Defined(v.end)) hgt = b.ClampHeight(v.Room() - v.FixedMargins());
         float w = Defined(b.width) ? b.ClampWidth(b.width) : kNaN;
         if (!Defined(w)) {
-            const float available = cbW - insets(h) - fixedMargins(h);
+            const float available = h.Room() - h.FixedMargins();
             if (Defined(h.start) && Defined(h.end)) {
                 w = b.ClampWidth(available);
             } else {
                 // Shrink-to-fit into the space the insets leave.
-                const ContentWidths c = FlexLayout::MeasureContentWidths(child, hgt);
+                const ContentWidths c = FlexLayout::MeasureContentWidths(child, hgt - b.PaddingBorderV());
                 const float pb = b.PaddingBorderH();
                 w = b.ClampWidth(std::fmin(c.maxContent + pb, std::fmax(c.minContent + pb, available)));
             }
         }
         if (!Defined(hgt)) {
-            hgt = b.ClampHeight(FlexLayout::MeasureHeight(child, {w, cbW}));
+            hgt = b.ClampHeight(FlexLayout::MeasureHeight(child, HeightKey(s, b, w, cbW)));
             heightDefinite = false;
         }
         // On an axis without insets the margin box sits where the container would put its sole item.
@@ -122,9 +122,9 @@ void LayoutAbsolutelyPositionedChildren(Element& e, Vec2 size, const BoxMetrics&
         const Place placeY = row ? CrossPlace(self, wrapReverse) : MainPlace(cs.justifyContent, reverse);
         float x, y;
         if (Defined(h.start) || Defined(h.end)) x = PlaceOnAxis(h, w);
-        else x = cb.padding.left + Offset(placeX, contentW - w - fixedMargins(h)) + (h.autoStart ? 0 : h.marginStart);
+        else x = cb.padding.left + Offset(placeX, contentW - w - h.FixedMargins()) + (h.autoStart ? 0 : h.marginStart);
         if (Defined(v.start) || Defined(v.end)) y = PlaceOnAxis(v, hgt);
-        else y = cb.padding.top + Offset(placeY, contentH - hgt - fixedMargins(v)) + (v.autoStart ? 0 : v.marginStart);
+        else y = cb.padding.top + Offset(placeY, contentH - hgt - v.FixedMargins()) + (v.autoStart ? 0 : v.marginStart);
         SetChildRect(child, {cb.border.left + x, cb.border.top + y, w, hgt});
         FlexLayout::Layout(child, {w, hgt, heightDefinite, cbW, cbH});
     }

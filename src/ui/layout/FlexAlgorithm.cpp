@@ -23,24 +23,21 @@ bool HasPercentPadding(const BoxStyle& s) {
 
 // Content-based border-box height of an item at a border-box width.
 float MeasureItemHeight(const FlexContext& ctx, const FlexItem& item, float width) {
-    MeasureKey key{};
-    key.width = Canon(width);
-    key.percentBaseWidth = HasPercentPadding(*item.style) ? ctx.innerWidth : kNaN;
-    return FlexLayout::MeasureHeight(*item.element, key);
+    return FlexLayout::MeasureHeight(*item.element, HeightKey(*item.style, item.box, width, ctx.innerWidth));
 }
 
 // Shrink-to-fit: the max-content width, but no wider than the space and no narrower than the min-content width.
 float FitContentWidth(const FlexItem& item, float available, float height) {
-    const ContentWidths cw = FlexLayout::MeasureContentWidths(*item.element, height);
+    const ContentWidths cw = FlexLayout::MeasureContentWidths(*item.element, height - item.box.PaddingBorderV());
     const float pb = item.box.PaddingBorderH();
     return std::fmin(cw.maxContent + pb, std::fmax(cw.minContent + pb, available));
 }
 
-// The width of a column's item: its own, stretched into a single line, or shrink-to-fit (a wrapping item's
-// lines break at the height given, if any).
-float ColumnItemWidth(const FlexContext& ctx, const FlexItem& item, float height) {
+// The width of a column's item: its own, stretched into a single line, or shrink-to-fit into the space
+// given (a wrapping item's lines break at the height given, if any).
+float ColumnItemWidth(const FlexContext& ctx, const FlexItem& item, float height, float space) {
     if (Defined(item.definiteCross)) return item.definiteCross;
-    const float available = ctx.innerWidth - item.MarginCross();
+    const float available = space - item.MarginCross();
     if (item.stretches && !ctx.wrap) return item.ClampCross(available);
     return item.ClampCross(FitContentWidth(item, available, height));
 }
@@ -53,6 +50,16 @@ float RowItemHeight(const FlexContext& ctx, const FlexItem& item) {
 }
 
 }  // namespace
+
+MeasureKey HeightKey(const BoxStyle& s, const BoxMetrics& b, float width, float baseWidth) {
+    MeasureKey key{};
+    key.width = Canon(width);
+    key.percentBaseWidth = HasPercentPadding(s) ? Canon(baseWidth) : kNaN;
+    // Measured from its content, a wrapping column breaks its lines at a maximum height in pixels only.
+    const bool columnWrap = !IsRow(s.flexDirection) && s.flexWrap != Wrap::NoWrap;
+    key.maxHeight = columnWrap && !s.maxHeight.IsPercent() ? b.maxHeight : kInf;
+    return key;
+}
 
 BoxMetrics ResolveBox(const BoxStyle& s, float baseWidth, float baseHeight) {
     auto px = [](const Length& l, float base) {
@@ -149,8 +156,12 @@ void DetermineFlexBaseSizeAndHypotheticalMainSize(FlexContext& ctx) {
         else base = item.definiteMain;
         item.definiteBasis = Defined(base);
         if (!Defined(base)) {
-            if (ctx.row) base = FlexLayout::MeasureContentWidths(*item.element, RowItemHeight(ctx, item)).maxContent + item.pbMain;
-            else base = MeasureItemHeight(ctx, item, ColumnItemWidth(ctx, item, item.definiteMain));
+            if (ctx.row) {
+                const float innerHeight = RowItemHeight(ctx, item) - item.pbCross;
+                base = FlexLayout::MeasureContentWidths(*item.element, innerHeight).maxContent + item.pbMain;
+            } else {
+                base = MeasureItemHeight(ctx, item, ColumnItemWidth(ctx, item, item.definiteMain, ctx.innerWidth));
+            }
         }
         item.flexBaseSize = std::max(base, item.pbMain);
         item.hypotheticalMain = item.ClampMain(item.flexBaseSize);
@@ -158,12 +169,19 @@ void DetermineFlexBaseSizeAndHypotheticalMainSize(FlexContext& ctx) {
 }
 
 // 4. Determine the main size of the flex container: a column whose height is not fixed takes the sum of
-// its items' outer hypothetical main sizes, within its limits.
+// its items' outer hypothetical main sizes (a wrapping one: of its longest line, breaking at its maximum).
 void DetermineMainSizeOfContainer(FlexContext& ctx) {
     if (Defined(ctx.innerMain)) return;
-    float sum = 0;
-    for (const auto& item : ctx.items) sum += item.hypotheticalMain + item.MarginMain();
-    ctx.innerMain = sum;
+    float sum = 0, longest = 0;
+    bool lineEmpty = true;
+    for (const auto& item : ctx.items) {
+        const float outer = item.hypotheticalMain + item.MarginMain();
+        if (ctx.wrap && !lineEmpty && sum + outer > ctx.lineLimit + 0.001f) sum = 0;
+        sum += outer;
+        lineEmpty = false;
+        longest = std::max(longest, sum);
+    }
+    ctx.innerMain = longest;
 }
 
 // 5. Collect flex items into flex lines.
@@ -265,7 +283,7 @@ void ResolveFlexibleLengths(FlexContext& ctx, FlexLine& line) {
 void DetermineHypotheticalCrossSize(FlexContext& ctx) {
     for (auto& item : ctx.items) {
         if (!ctx.row) {
-            item.hypotheticalCross = ColumnItemWidth(ctx, item, item.targetMain);
+            item.hypotheticalCross = ColumnItemWidth(ctx, item, item.targetMain, ctx.innerWidth);
             continue;
         }
         const float height = RowItemHeight(ctx, item);
@@ -297,12 +315,15 @@ void HandleAlignContentStretch(FlexContext& ctx) {
     for (auto& l : ctx.lines) l.crossSize += extra / static_cast<float>(ctx.lines.size());
 }
 
-// 11. Determine the used cross size of each item.
+// 11. Determine the used cross size of each item. In a wrapping column an item that does not stretch
+// shrinks to fit its line (which is wider than the container when another item is).
 void DetermineUsedCrossSize(FlexContext& ctx) {
     for (const auto& line : ctx.lines) {
         for (int i = line.begin; i < line.end; ++i) {
             FlexItem& item = ctx.items[i];
-            item.crossSize = item.stretches ? item.ClampCross(line.crossSize - item.MarginCross()) : item.hypotheticalCross;
+            if (item.stretches) item.crossSize = item.ClampCross(line.crossSize - item.MarginCross());
+            else if (!ctx.row && ctx.wrap) item.crossSize = ColumnItemWidth(ctx, item, item.targetMain, line.crossSize);
+            else item.crossSize = item.hypotheticalCross;
         }
     }
 }

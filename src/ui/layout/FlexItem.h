@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/LayoutState.h"
 #include "ui/ResolvedStyle.h"
 
 namespace ui {
@@ -35,6 +36,9 @@ struct BoxMetrics {
     float ClampHeight(float h) const { return ClampBox(h, minHeight, maxHeight, PaddingBorderV()); }
 };
 BoxMetrics ResolveBox(const BoxStyle& s, float baseWidth, float baseHeight);
+
+// The key of a content height measurement at a border-box width, holding only what the element depends on.
+MeasureKey HeightKey(const BoxStyle& s, const BoxMetrics& b, float width, float baseWidth);
 
 // One in-flow child during its container's flex algorithm. Main and cross values are flow-relative:
 // "start" is the main-start (cross-start) side, which reverse directions (wrap-reverse) swap.
@@ -76,6 +80,7 @@ struct FlexContext {
     bool row = false, reverse = false, wrap = false, wrapReverse = false;
     float innerWidth = 0;         // content-box width
     float innerHeight = kNaN;     // content-box height when fixed, else NaN
+    float lineLimit = kInf;       // a wrapping column with an open height breaks its lines here
     bool heightDefinite = false;  // the children's percentage heights resolve against innerHeight
     bool performLayout = false;
     std::vector<FlexItem> items;

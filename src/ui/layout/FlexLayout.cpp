@@ -77,21 +77,19 @@ Vec2 RelativeOffset(const BoxStyle& s, float baseW, float baseH) {
 // content's, within its limits, plus its margins (percentages of the unknown width count as auto or 0).
 // Along a row the item's flex base size also bounds it: from above when it cannot grow, from below when it
 // cannot shrink.
-ContentWidths Contribution(Element& child, bool alongRow) {
+ContentWidths Contribution(Element& child, const BoxMetrics& b, float innerHeight, bool alongRow) {
     const BoxStyle& s = child.Resolved().box;
-    const BoxMetrics b = ResolveBox(s, kNaN, kNaN);
     const float pb = b.PaddingBorderH();
     ContentWidths c;
     if (Defined(b.width)) {
         c.minContent = c.maxContent = b.width;
     } else {
-        const ContentWidths content = FlexLayout::MeasureContentWidths(child);
+        const ContentWidths content = FlexLayout::MeasureContentWidths(child, innerHeight);
         c.minContent = content.minContent + pb;
         c.maxContent = content.maxContent + pb;
     }
     if (alongRow) {
         float base = s.flexBasis.IsAuto() ? b.width : s.flexBasis.Resolve(kNaN);
-        if (!Defined(base) && !s.flexBasis.IsAuto()) base = kNaN;
         if (Defined(base)) {
             base = std::max(base, pb);
             for (float* v : {&c.minContent, &c.maxContent}) {
@@ -105,27 +103,17 @@ ContentWidths Contribution(Element& child, bool alongRow) {
     return c;
 }
 
-// Where a wrapping column breaks its lines when sized from its content: at its own height, or its maximum
-// height, in pixels.
-float ColumnLineLength(const BoxStyle& s) {
-    const BoxMetrics b = ResolveBox(s, kNaN, kNaN);
-    const float length = Defined(b.height) ? b.ClampHeight(b.height) : b.maxHeight;
-    return std::max(0.0f, length - b.PaddingBorderV());
-}
-
-// An item's outer hypothetical height in a column sized from its content, at a border-box width.
-float IntrinsicOuterHeight(Element& child, float outerWidth) {
+// An item's outer hypothetical height in a wrapping column sized from its content, at a border-box width.
+float IntrinsicOuterHeight(Element& child, const BoxMetrics& b, float containerInnerHeight, float outerWidth) {
     const BoxStyle& s = child.Resolved().box;
-    const BoxMetrics b = ResolveBox(s, kNaN, kNaN);
-    float base = s.flexBasis.IsAuto() ? b.height : s.flexBasis.Resolve(kNaN);
-    if (!Defined(base)) {
-        base = FlexLayout::MeasureHeight(child, {outerWidth - b.margin.Horizontal(), kNaN});
-    }
+    float base = s.flexBasis.IsAuto() ? b.height : s.flexBasis.Resolve(containerInnerHeight);
+    if (!Defined(base)) base = FlexLayout::MeasureHeight(child, HeightKey(s, b, outerWidth - b.margin.Horizontal(), kNaN));
     return b.ClampHeight(base) + b.margin.Vertical();
 }
 
-// Intrinsic widths of the content box; a wrapping column breaks its lines at lineLength.
-ContentWidths ComputeContentWidths(Element& e, float lineLength) {
+// Intrinsic widths of the content box at a content-box height, when known. Only a wrapping column depends on
+// its height (it sets its lines side by side), and so does a box whose children take a percentage of it.
+ContentWidths ComputeContentWidths(Element& e, float innerHeight, bool& dependsOnHeight) {
     ContentWidths result;
     if (e.HasMeasure()) {
         result.maxContent = e.MeasureContent({}).x;
@@ -134,18 +122,35 @@ ContentWidths ComputeContentWidths(Element& e, float lineLength) {
     const BoxStyle& s = e.Resolved().box;
     const bool row = IsRow(s.flexDirection);
     const bool wrap = s.flexWrap != Wrap::NoWrap;
+    float lineLength = kInf;
+    dependsOnHeight = false;
+    if (!row && wrap) {
+        dependsOnHeight = true;
+        if (Defined(innerHeight)) {
+            lineLength = innerHeight;
+        } else {
+            // Sized from its content: its lines break at its own height, or its maximum height, in pixels.
+            const BoxMetrics own = ResolveBox(s, kNaN, kNaN);
+            const float length = Defined(own.height) ? own.ClampHeight(own.height) : own.maxHeight;
+            lineLength = std::max(0.0f, length - own.PaddingBorderV());
+        }
+    }
     float minSum = 0, minMax = 0, maxSum = 0, maxMax = 0;
     float lineUsed = 0, lineMax = 0;
     bool lineEmpty = true;
     for (const auto& c : e.HierarchyChildren()) {
-        if (!InFlow(c->Resolved().box)) continue;
-        const ContentWidths cw = Contribution(*c, row);
+        const BoxStyle& cs = c->Resolved().box;
+        if (!InFlow(cs)) continue;
+        const BoxMetrics b = ResolveBox(cs, kNaN, innerHeight);
+        const float childInner = Defined(b.height) ? b.ClampHeight(b.height) - b.PaddingBorderV() : kNaN;
+        const ContentWidths cw = Contribution(*c, b, childInner, row);
+        if (cs.height.IsPercent() && !Defined(b.width) && c->LayoutData().contentWidthsDependOnHeight)
+            dependsOnHeight = true;
         minSum += cw.minContent;
         minMax = std::max(minMax, cw.minContent);
         maxMax = std::max(maxMax, cw.maxContent);
         if (lineLength < kInf) {
-            // A wrapping column of a known height sets its lines side by side.
-            const float outer = IntrinsicOuterHeight(*c, cw.maxContent);
+            const float outer = IntrinsicOuterHeight(*c, b, innerHeight, cw.maxContent);
             if (!lineEmpty && lineUsed + outer > lineLength + 0.001f) {
                 maxSum += lineMax;
                 lineUsed = lineMax = 0;
@@ -172,17 +177,15 @@ ContentWidths ComputeContentWidths(Element& e, float lineLength) {
 
 }  // namespace
 
-ContentWidths FlexLayout::MeasureContentWidths(Element& e, float height) {
-    const BoxStyle& s = e.Resolved().box;
-    const bool columnWrap = !IsRow(s.flexDirection) && s.flexWrap != Wrap::NoWrap;
-    // Only a wrapping column's widths depend on a height its container knows.
-    if (columnWrap && Defined(height))
-        return ComputeContentWidths(e, std::max(0.0f, height - ResolveBox(s, kNaN, kNaN).PaddingBorderV()));
+ContentWidths FlexLayout::MeasureContentWidths(Element& e, float innerHeight) {
     LayoutState& ls = e.LayoutData();
-    if (ls.contentWidthsValid) return ls.contentWidths;
-    ls.contentWidths = ComputeContentWidths(e, columnWrap ? ColumnLineLength(s) : kInf);
-    ls.contentWidthsValid = true;
-    return ls.contentWidths;
+    if (!ls.contentWidthsValid) {
+        ls.contentWidths = ComputeContentWidths(e, kNaN, ls.contentWidthsDependOnHeight);
+        ls.contentWidthsValid = true;
+    }
+    if (!Defined(innerHeight) || !ls.contentWidthsDependOnHeight) return ls.contentWidths;
+    bool dependsOnHeight = false;
+    return ComputeContentWidths(e, std::max(0.0f, innerHeight), dependsOnHeight);
 }
 
 float FlexLayout::MeasureHeight(Element& e, const MeasureKey& key) {
@@ -205,6 +208,7 @@ float FlexLayout::MeasureHeight(Element& e, const MeasureKey& key) {
         ContextLease lease;
         FlexContext& ctx = *lease;
         SetupContext(ctx, e, innerW, kNaN);
+        ctx.lineLimit = std::max(0.0f, key.maxHeight - pbV);
         RunFlexAlgorithm(ctx);
         content = std::max(content, ctx.UsedHeight());
     }

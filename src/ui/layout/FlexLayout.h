@@ -25,8 +25,8 @@ public:
     static void Layout(Element& e, const LayoutInput& in);
 
     // Min-content and max-content widths of the element's content box (cached until it is dirty). A wrapping
-    // column breaks its lines at the border-box height its container gives, when it gives one.
-    static ContentWidths MeasureContentWidths(Element& e, float height = NAN);
+    // column breaks its lines at the content-box height its container gives, when it gives one.
+    static ContentWidths MeasureContentWidths(Element& e, float innerHeight = NAN);
     // Border-box height that the element's content takes at a border-box width (cached until it is dirty).
     static float MeasureHeight(Element& e, const MeasureKey& key);
 };
