@@ -45,6 +45,8 @@ struct AxisInput {
     float marginStart = 0, marginEnd = 0;
     bool autoStart = false, autoEnd = false;
     bool equalNegativeMargins = false;  // auto margins share a negative leftover too (the vertical axis)
+    bool aligned = false;               // placed by its own alignment between the insets
+    Place align = Place::Start;
 
     // The room the insets leave (never negative: insets wider than the containing block leave none).
     float Room() const {
@@ -53,9 +55,28 @@ struct AxisInput {
     float FixedMargins() const { return (autoStart ? 0 : marginStart) + (autoEnd ? 0 : marginEnd); }
 };
 
+// Aligns the margin box between both insets; one that does not fit covers that room and stays inside the
+// containing block as far as it can, else starts where the two start.
+float AlignOnAxis(const AxisInput& a, float size) {
+    const float ms = a.autoStart ? 0 : a.marginStart, me = a.autoEnd ? 0 : a.marginEnd;
+    const float start = a.start;
+    // Insets wider than the containing block: the end one gives way.
+    const float end = std::max(start, a.containing - a.end);
+    const float outer = size + ms + me;
+    float pos = start + Offset(a.align, end - start - outer);
+    if (outer > end - start) {
+        const float limitStart = std::min(0.0f, start), limitEnd = std::max(a.containing, end);
+        if (outer <= limitEnd - limitStart) pos = Clamp(pos, std::max(end - outer, limitStart), std::min(start, limitEnd - outer));
+        else pos = limitStart;
+    }
+    return pos + ms;
+}
+
 float PlaceOnAxis(const AxisInput& a, float size) {
     float ms = a.autoStart ? 0 : a.marginStart, me = a.autoEnd ? 0 : a.marginEnd;
-    if (Defined(a.start) && Defined(a.end)) {
+    const bool bothInsets = Defined(a.start) && Defined(a.end);
+    if (a.aligned && bothInsets && !a.autoStart && !a.autoEnd) return AlignOnAxis(a, size);
+    if (bothInsets) {
         const float free = a.Room() - size - ms - me;
         if (a.autoStart && a.autoEnd) {
             ms = (free >= 0 || a.equalNegativeMargins) ? free / 2 : 0;
@@ -97,6 +118,11 @@ void LayoutAbsolutelyPositionedChildren(Element& e, Vec2 size, const BoxMetrics&
                     b.autoMarginLeft, b.autoMarginRight, false};
         AxisInput v{cbH, s.top.Resolve(cbH), s.bottom.Resolve(cbH), b.margin.top, b.margin.bottom,
                     b.autoMarginTop, b.autoMarginBottom, true};
+        // Between both vertical insets a box takes its own align-self (start, centre or end).
+        if (s.alignSelf == Align::FlexStart || s.alignSelf == Align::Center || s.alignSelf == Align::FlexEnd) {
+            v.aligned = true;
+            v.align = s.alignSelf == Align::Center ? Place::Center : (s.alignSelf == Align::FlexEnd ? Place::End : Place::Start);
+        }
         float hgt = Defined(b.height) ? b.ClampHeight(b.height) : kNaN;
         bool heightDefinite = true;
         if (!Defined(hgt) && Defined(v.start) && Defined(v.end)) hgt = b.ClampHeight(v.Room() - v.FixedMargins());

@@ -75,9 +75,9 @@ Vec2 RelativeOffset(const BoxStyle& s, float baseW, float baseH) {
 
 // Widths an item adds to its container's intrinsic widths: its own width when fixed in pixels, else its
 // content's, within its limits, plus its margins (percentages of the unknown width count as auto or 0).
-// Along a row the item's flex base size also bounds it: from above when it cannot grow, from below when it
-// cannot shrink.
-ContentWidths Contribution(Element& child, const BoxMetrics& b, float innerHeight, bool alongRow) {
+// Along a row the item's flex base size also bounds its max-content contribution: from above when it cannot
+// grow, from below when it cannot shrink.
+ContentWidths Contribution(Element& child, const BoxMetrics& b, float innerHeight, bool alongRow, bool wrapping) {
     const BoxStyle& s = child.Resolved().box;
     const float pb = b.PaddingBorderH();
     ContentWidths c;
@@ -93,6 +93,7 @@ ContentWidths Contribution(Element& child, const BoxMetrics& b, float innerHeigh
         if (Defined(base)) {
             base = std::max(base, pb);
             for (float* v : {&c.minContent, &c.maxContent}) {
+                if (v == &c.minContent && wrapping) continue;
                 if (s.flexGrow <= 0) *v = std::min(*v, base);
                 if (s.flexShrink <= 0) *v = std::max(*v, base);
             }
@@ -143,7 +144,7 @@ ContentWidths ComputeContentWidths(Element& e, float innerHeight, bool& dependsO
         if (!InFlow(cs)) continue;
         const BoxMetrics b = ResolveBox(cs, kNaN, innerHeight);
         const float childInner = Defined(b.height) ? b.ClampHeight(b.height) - b.PaddingBorderV() : kNaN;
-        const ContentWidths cw = Contribution(*c, b, childInner, row);
+        const ContentWidths cw = Contribution(*c, b, childInner, row, wrap);
         if (cs.height.IsPercent() && !Defined(b.width) && c->LayoutData().contentWidthsDependOnHeight)
             dependsOnHeight = true;
         minSum += cw.minContent;
