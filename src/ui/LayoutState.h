@@ -24,7 +24,7 @@ struct MeasureRequest {
 struct MeasureKey {
     float width;             // border-box width
     float percentBaseWidth;  // containing block width, for percentage paddings
-    float maxHeight;         // where a wrapping column breaks its lines (infinite for other elements)
+    float lineLimit;         // border-box height where a wrapping column breaks its lines (else infinite)
     bool operator==(const MeasureKey& o) const { return std::memcmp(this, &o, sizeof(MeasureKey)) == 0; }
 };
 

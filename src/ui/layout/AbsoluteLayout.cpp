@@ -118,14 +118,17 @@ void LayoutAbsolutelyPositionedChildren(Element& e, Vec2 size, const BoxMetrics&
                     b.autoMarginLeft, b.autoMarginRight, false};
         AxisInput v{cbH, s.top.Resolve(cbH), s.bottom.Resolve(cbH), b.margin.top, b.margin.bottom,
                     b.autoMarginTop, b.autoMarginBottom, true};
-        // Between both vertical insets a box takes its own align-self (start, centre or end).
-        if (s.alignSelf == Align::FlexStart || s.alignSelf == Align::Center || s.alignSelf == Align::FlexEnd) {
+        // Between both vertical insets a box takes its own align-self: start, centre or end, at its content
+        // height when auto; stretch fills them (a fixed height starts there).
+        if (s.alignSelf != Align::Auto) {
             v.aligned = true;
             v.align = s.alignSelf == Align::Center ? Place::Center : (s.alignSelf == Align::FlexEnd ? Place::End : Place::Start);
         }
+        const bool fillsHeight = s.alignSelf == Align::Auto || s.alignSelf == Align::Stretch;
         float hgt = Defined(b.height) ? b.ClampHeight(b.height) : kNaN;
         bool heightDefinite = true;
-        if (!Defined(hgt) && Defined(v.start) && Defined(v.end)) hgt = b.ClampHeight(v.Room() - v.FixedMargins());
+        if (!Defined(hgt) && Defined(v.start) && Defined(v.end) && fillsHeight)
+            hgt = b.ClampHeight(v.Room() - v.FixedMargins());
         float w = Defined(b.width) ? b.ClampWidth(b.width) : kNaN;
         if (!Defined(w)) {
             const float available = h.Room() - h.FixedMargins();

@@ -49,15 +49,28 @@ float RowItemHeight(const FlexContext& ctx, const FlexItem& item) {
     return kNaN;
 }
 
+// A column item's height once flexed, where its content may depend on it (when it is definite).
+float FlexedHeight(const FlexContext& ctx, const FlexItem& item) {
+    return FlexedHeightIsDefinite(ctx, item) ? item.targetMain : kNaN;
+}
+
 }  // namespace
+
+bool FlexedHeightIsDefinite(const FlexContext& ctx, const FlexItem& item) {
+    return ctx.heightDefinite || item.definiteBasis;
+}
 
 MeasureKey HeightKey(const BoxStyle& s, const BoxMetrics& b, float width, float baseWidth) {
     MeasureKey key{};
     key.width = Canon(width);
     key.percentBaseWidth = HasPercentPadding(s) ? Canon(baseWidth) : kNaN;
-    // Measured from its content, a wrapping column breaks its lines at a maximum height in pixels only.
-    const bool columnWrap = !IsRow(s.flexDirection) && s.flexWrap != Wrap::NoWrap;
-    key.maxHeight = columnWrap && !s.maxHeight.IsPercent() ? b.maxHeight : kInf;
+    // Measured from its content, a wrapping column breaks its lines at its own height or its maximum height,
+    // when given in pixels.
+    key.lineLimit = kInf;
+    if (!IsRow(s.flexDirection) && s.flexWrap != Wrap::NoWrap) {
+        if (s.height.IsPx()) key.lineLimit = b.ClampHeight(std::max(s.height.value, b.PaddingBorderV()));
+        else if (s.maxHeight.IsPx()) key.lineLimit = b.maxHeight;
+    }
     return key;
 }
 
@@ -157,7 +170,9 @@ void DetermineFlexBaseSizeAndHypotheticalMainSize(FlexContext& ctx) {
         item.definiteBasis = Defined(base);
         if (!Defined(base)) {
             if (ctx.row) {
-                const float innerHeight = RowItemHeight(ctx, item) - item.pbCross;
+                // Its content may depend on its height when that is definite (stretched into a definite row).
+                const float height = ctx.heightDefinite || Defined(item.definiteCross) ? RowItemHeight(ctx, item) : kNaN;
+                const float innerHeight = height - item.pbCross;
                 base = FlexLayout::MeasureContentWidths(*item.element, innerHeight).maxContent + item.pbMain;
             } else {
                 base = MeasureItemHeight(ctx, item, ColumnItemWidth(ctx, item, item.definiteMain, ctx.innerWidth));
@@ -283,7 +298,7 @@ void ResolveFlexibleLengths(FlexContext& ctx, FlexLine& line) {
 void DetermineHypotheticalCrossSize(FlexContext& ctx) {
     for (auto& item : ctx.items) {
         if (!ctx.row) {
-            item.hypotheticalCross = ColumnItemWidth(ctx, item, item.targetMain, ctx.innerWidth);
+            item.hypotheticalCross = ColumnItemWidth(ctx, item, FlexedHeight(ctx, item), ctx.innerWidth);
             continue;
         }
         const float height = RowItemHeight(ctx, item);
@@ -322,7 +337,7 @@ void DetermineUsedCrossSize(FlexContext& ctx) {
         for (int i = line.begin; i < line.end; ++i) {
             FlexItem& item = ctx.items[i];
             if (item.stretches) item.crossSize = item.ClampCross(line.crossSize - item.MarginCross());
-            else if (!ctx.row && ctx.wrap) item.crossSize = ColumnItemWidth(ctx, item, item.targetMain, line.crossSize);
+            else if (!ctx.row && ctx.wrap) item.crossSize = ColumnItemWidth(ctx, item, FlexedHeight(ctx, item), line.crossSize);
             else item.crossSize = item.hypotheticalCross;
         }
     }

@@ -92,6 +92,10 @@ struct FlexContext {
     float UsedHeight() const { return row ? innerCross : innerMain; }
 };
 
+// Whether a column item's flexed height counts as definite for its content: when the container's height or the
+// item's flex basis is definite.
+bool FlexedHeightIsDefinite(const FlexContext& ctx, const FlexItem& item);
+
 // The steps of the flex layout algorithm, in order (numbers of the CSS Flexible Box Layout algorithm).
 void GenerateFlexItems(FlexContext& ctx);                     // 1
 void DetermineAvailableSpace(FlexContext& ctx);               // 2

@@ -139,13 +139,20 @@ ContentWidths ComputeContentWidths(Element& e, float innerHeight, bool& dependsO
     float minSum = 0, minMax = 0, maxSum = 0, maxMax = 0;
     float lineUsed = 0, lineMax = 0;
     bool lineEmpty = true;
+    const Align alignItems = s.alignItems == Align::Auto ? Align::Stretch : s.alignItems;
     for (const auto& c : e.HierarchyChildren()) {
         const BoxStyle& cs = c->Resolved().box;
         if (!InFlow(cs)) continue;
         const BoxMetrics b = ResolveBox(cs, kNaN, innerHeight);
-        const float childInner = Defined(b.height) ? b.ClampHeight(b.height) - b.PaddingBorderV() : kNaN;
+        // A child's height follows this one's when it is a percentage of it or stretches across a row.
+        const bool stretches = row && !wrap && cs.height.IsAuto() && !cs.marginTop.IsAuto() &&
+                               !cs.marginBottom.IsAuto() &&
+                               (cs.alignSelf == Align::Auto ? alignItems : cs.alignSelf) == Align::Stretch;
+        float childHeight = b.height;
+        if (!Defined(childHeight) && stretches && Defined(innerHeight)) childHeight = innerHeight - b.margin.Vertical();
+        const float childInner = Defined(childHeight) ? b.ClampHeight(childHeight) - b.PaddingBorderV() : kNaN;
         const ContentWidths cw = Contribution(*c, b, childInner, row, wrap);
-        if (cs.height.IsPercent() && !Defined(b.width) && c->LayoutData().contentWidthsDependOnHeight)
+        if ((cs.height.IsPercent() || stretches) && !Defined(b.width) && c->LayoutData().contentWidthsDependOnHeight)
             dependsOnHeight = true;
         minSum += cw.minContent;
         minMax = std::max(minMax, cw.minContent);
@@ -209,7 +216,7 @@ float FlexLayout::MeasureHeight(Element& e, const MeasureKey& key) {
         ContextLease lease;
         FlexContext& ctx = *lease;
         SetupContext(ctx, e, innerW, kNaN);
-        ctx.lineLimit = std::max(0.0f, key.maxHeight - pbV);
+        ctx.lineLimit = std::max(0.0f, key.lineLimit - pbV);
         RunFlexAlgorithm(ctx);
         content = std::max(content, ctx.UsedHeight());
     }
@@ -253,10 +260,9 @@ void FlexLayout::Layout(Element& e, const LayoutInput& in) {
             LayoutInput child;
             child.width = ctx.row ? mainSize : crossSize;
             child.height = ctx.row ? crossSize : mainSize;
-            // A stretched height is definite for the item's children; so is a flexed one when the
-            // container's height or the item's flex basis is.
+            // A stretched height is definite for the item's children, and so may a flexed one be.
             child.heightDefinite = ctx.row ? (Defined(item.definiteCross) || item.stretches)
-                                           : (ctx.heightDefinite || item.definiteBasis);
+                                           : FlexedHeightIsDefinite(ctx, item);
             child.baseWidth = innerW;
             child.baseHeight = ctx.BaseHeight();
             const float x = pb.left + (ctx.row ? main : cross);
