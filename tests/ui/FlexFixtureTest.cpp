@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -151,7 +153,8 @@ TEST(FlexFixtures, EveryRectangleAgreesWithTheBrowser) {
         std::vector<Laid> got;
         Collect(*top, "top", got);
         const json& want = c.at("rects");
-        if (const char* dbg = std::getenv("FLEXDBG"); dbg && c.at("name") == dbg)
+        // TDR_FLEX_CASE=<name> prints every rectangle of that case, to study a difference.
+        if (const char* only = std::getenv("TDR_FLEX_CASE"); only && c.at("name") == only)
             for (size_t i = 0; i < got.size(); ++i)
                 std::printf("%-16s got %-40s want %s\n", got[i].path.c_str(), Show(got[i].rect).c_str(), want[i].dump().c_str());
         ASSERT_EQ(got.size(), want.size()) << c.at("name");

@@ -132,6 +132,30 @@ def hand_written():
         ("absolute without insets follows justify and align", (1000, 1000),
          n({"width": 200, "height": 100, "justify-content": "center", "align-items": "center"},
            abs_({"width": 40, "height": 20}))),
+        ("grow with a minimum in a full column shrinks the fixed sibling", (1000, 1000),
+         n({"width": 100, "height": 100}, n({"height": 80}), n({"flex-grow": 1, "min-height": 50}))),
+        ("absolute insets against the padding box", (1000, 1000),
+         n({"width": 300, "height": 200, **pad(7), **border(5)},
+           abs_({"left": 10, "top": 20, "width": 50, "height": 60}),
+           abs_({"right": 10, "bottom": 10, "width": 40, "height": 30}),
+           abs_({"left": 0, "top": 0, "right": 0, "bottom": 0}))),
+        ("margins and padding", (1000, 1000),
+         n({**row, "width": 300, "height": 100, **pad(10)},
+           n({"width": 50, **margin(5)}), n({"width": 50, "margin-left": 20}))),
+        *[(f"justify {j}", (1000, 1000), n({**row, "width": 300, "height": 50, "justify-content": j}, n({"width": 50}), n({"width": 50})))
+          for j in JUSTIFY],
+        ("align-items center and align-self flex-end", (1000, 1000),
+         n({"width": 200, "height": 100, "align-items": "center"}, box(50, 20), box(50, 20, **{"align-self": "flex-end"}))),
+        ("flex-basis 0 with grow ignores the width", (1000, 1000),
+         n({**row, "width": 300, "height": 10},
+           n({"width": 100, "flex-grow": 1, "flex-basis": 0}), n({"flex-grow": 2, "flex-basis": 0}))),
+        ("auto margin pushes to the end", (1000, 1000),
+         n({**row, "width": 300, "height": 10}, n({"width": 50}), n({"width": 50, "margin-left": "auto"}))),
+        ("relative offsets move only the element", (1000, 1000),
+         n({"width": 100, "height": 100}, n({"height": 10, "top": 5, "left": 7}), n({"height": 10}))),
+        ("max width caps a stretched child", (1000, 1000), n({"width": 200, "height": 50}, n({"height": 10, "max-width": 120}))),
+        ("display none takes no space", (1000, 1000),
+         n({**row, "width": 200, "height": 10}, n({"width": 50, "display": "none"}), n({"width": 50}))),
         # Border-box sizes never go below padding plus border.
         ("padding floors a small width", (400, 400), n({**row, "height": 100}, n({"width": 10, **pad(15)}), n({"width": 20}))),
         ("padding floors a shrinking item", (400, 400),
@@ -218,6 +242,14 @@ def hand_written():
 
 def pad(v):
     return {f"padding-{s}": v for s in SIDES}
+
+
+def margin(v):
+    return {f"margin-{s}": v for s in SIDES}
+
+
+def border(v):
+    return {f"border-{s}-width": v for s in SIDES}
 
 
 def drop_none(node):
