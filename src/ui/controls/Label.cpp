@@ -84,7 +84,7 @@ Vec2 Label::MeasureContent(const MeasureRequest& req) {
     return {w, std::ceil(r.height)};
 }
 
-float Label::MinContentWidth() {
+float Label::MinContentWidth(const MeasureRequest&) {
     const TextLayoutResult& r = LayoutFor(NAN);
     if (Resolved().text.whiteSpace == WhiteSpace::NoWrap) return std::ceil(r.width);
     // Lines break at spaces: the widest run between them.

@@ -1,11 +1,14 @@
-// Flex layout steps, numbered as in the CSS Flexible Box Layout algorithm, for horizontal text: widths are
-// the inline axis (sized from outside or from intrinsic widths), heights the block axis (from content).
+// Flex layout steps, numbered as in the CSS Flexible Box Layout algorithm, for horizontal text: widths are the
+// inline axis (given by the container, or shrink-to-fit from min-content and max-content widths), heights the
+// block axis (the content's height at a known width, unless fixed).
 // Defaults (a game UI toolkit's, not the web's): display flex, flex-direction column, flex-grow 0,
 // flex-shrink 1, flex-basis auto, align-items stretch, align-content flex-start, justify-content flex-start,
 // no wrap, position relative, border-box sizing, minimum sizes 0.
-// Deviations from the web, as a game UI toolkit does it: minimum sizes default to 0 (no automatic content
-// minimum), sizes are border-box, no baseline alignment, no visibility: collapse, no order property and no
-// aspect ratio of boxes.
+// With these defaults in a style sheet, a browser lays out every supported property as this code does: the
+// rectangles of tests/ui/fixtures/flex_layout.json come from one (tools/layoutfixtures). No difference is
+// intended, so no fixture is left out. Not supported: automatic minimum sizes (minimums are 0 unless set),
+// baseline alignment, visibility: collapse, order, gaps, aspect ratios of boxes, and box-sizing other than
+// border-box. Text is measured with the toolkit's own fonts, so the fixtures hold boxes only.
 #include <algorithm>
 
 #include "ui/Element.h"

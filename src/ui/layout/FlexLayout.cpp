@@ -112,19 +112,26 @@ float IntrinsicOuterHeight(Element& child, const BoxMetrics& b, float containerI
     return b.ClampHeight(base) + b.margin.Vertical();
 }
 
-// Intrinsic widths of the content box at a content-box height, when known. Only a wrapping column depends on
-// its height (it sets its lines side by side), and so does a box whose children take a percentage of it.
+// Intrinsic widths of the content box at a content-box height, when known. A wrapping column depends on its
+// height (it sets its lines side by side), self-measuring content may (an image keeps its aspect), and so does
+// a box whose children take their height from it.
 ContentWidths ComputeContentWidths(Element& e, float innerHeight, bool& dependsOnHeight) {
     ContentWidths result;
+    dependsOnHeight = false;
     if (e.HasMeasure()) {
-        result.maxContent = e.MeasureContent({}).x;
-        result.minContent = std::min(e.MinContentWidth(), result.maxContent);
+        MeasureRequest req;
+        if (Defined(innerHeight)) {
+            req.height = innerHeight;
+            req.heightMode = MeasureMode::Exactly;
+        }
+        result.maxContent = e.MeasureContent(req).x;
+        result.minContent = std::min(e.MinContentWidth(req), result.maxContent);
+        dependsOnHeight = true;
     }
     const BoxStyle& s = e.Resolved().box;
     const bool row = IsRow(s.flexDirection);
     const bool wrap = s.flexWrap != Wrap::NoWrap;
     float lineLength = kInf;
-    dependsOnHeight = false;
     if (!row && wrap) {
         dependsOnHeight = true;
         if (Defined(innerHeight)) {
