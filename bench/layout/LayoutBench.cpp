@@ -5,6 +5,7 @@
 // 40. Goal: the time per node at depth 40 at most twice that at depth 10 (linear cost).
 #include <benchmark/benchmark.h>
 
+#include "ui/ContentSizedChain.h"
 #include "ui/Panel.h"
 #include "ui/controls/Label.h"
 
@@ -108,23 +109,13 @@ void UnchangedFrame(benchmark::State& state) {
     for (auto _ : state) page.panel.Update();
 }
 
-// Containers alternate row and column (the toolkit's default alignment otherwise), so each level is sized
-// from its content along one axis and stretched along the other.
 void DeepChain(benchmark::State& state) {
     const int depth = static_cast<int>(state.range(0));
     Panel panel;
     panel.SetSize(800, 600);
-    Element* parent = &panel.Root();
-    for (int i = 0; i < depth; ++i) {
-        auto e = std::make_shared<Element>();
-        e->Style().SetFlexDirection(i % 2 ? FlexDirection::Row : FlexDirection::Column);
-        Element* next = e.get();
-        parent->Add(std::move(e));
-        parent = next;
-    }
     auto leaf = std::make_shared<Element>();
     leaf->Style().SetSize(40, 20);
-    parent->Add(leaf);
+    AddContentSizedChain(panel.Root(), depth).Add(leaf);
     panel.Update();
     for (auto _ : state) {
         panel.Root().Visit([](Element& e) {

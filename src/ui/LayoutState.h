@@ -9,7 +9,8 @@ namespace ui {
 enum class MeasureMode : unsigned char { Undefined, Exactly, AtMost };
 
 // What a self-measuring element (text, image) is asked: the content-box space it may take. Layout asks
-// for the unconstrained size (both modes Undefined) and for the height at an exact width.
+// for the unconstrained size (both modes Undefined), for the height at an exact width and for the width at
+// an exact height.
 struct MeasureRequest {
     float width = 0;
     MeasureMode widthMode = MeasureMode::Undefined;

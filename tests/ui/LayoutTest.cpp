@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "ui/ContentSizedChain.h"
 #include "ui/Element.h"
 #include "ui/Panel.h"
 #include "ui/SurfaceImage.h"
@@ -251,22 +252,14 @@ public:
     int calls = 0;
 };
 
-// Containers alternating row and column down to one self-measuring leaf: every level is sized from its
-// content, and measurements are reused, so the leaf is asked as often at depth 32 as at depth 4.
+// A content-sized chain down to one self-measuring leaf: measurements are reused, so the leaf is asked as
+// often at depth 32 as at depth 4.
 TEST(FlexLayout, MeasuringADeepContentSizedChainDoesNotGrowWithItsDepth) {
     auto leafCalls = [](int depth) {
         Panel panel;
         panel.SetSize(800, 600);
-        Element* parent = &panel.Root();
-        for (int i = 0; i < depth; ++i) {
-            auto e = std::make_shared<Element>();
-            e->Style().SetFlexDirection(i % 2 ? FlexDirection::Row : FlexDirection::Column);
-            Element* next = e.get();
-            parent->Add(std::move(e));
-            parent = next;
-        }
         auto leaf = std::make_shared<CountingLeaf>();
-        parent->Add(leaf);
+        AddContentSizedChain(panel.Root(), depth).Add(leaf);
         panel.Update();
         EXPECT_EQ(leaf->Layout().width, 40);
         EXPECT_EQ(leaf->Layout().height, 20);

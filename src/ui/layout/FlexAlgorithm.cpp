@@ -120,30 +120,26 @@ void GenerateFlexItems(FlexContext& ctx) {
         item.style = &s;
         item.box = ResolveBox(s, ctx.innerWidth, ctx.BaseHeight());
         const BoxMetrics& b = item.box;
+        // Sides in flow order: reverse directions swap the main-start and main-end sides, wrap-reverse the
+        // cross sides (indices into left, top, right, bottom).
+        const float margin[4] = {b.margin.left, b.margin.top, b.margin.right, b.margin.bottom};
+        const bool autoMargin[4] = {b.autoMarginLeft, b.autoMarginTop, b.autoMarginRight, b.autoMarginBottom};
+        const int mainStart = (ctx.row ? 0 : 1) + (ctx.reverse ? 2 : 0), mainEnd = (mainStart + 2) % 4;
+        const int crossStart = (ctx.row ? 1 : 0) + (ctx.wrapReverse ? 2 : 0), crossEnd = (crossStart + 2) % 4;
+        item.marginMainStart = margin[mainStart], item.marginMainEnd = margin[mainEnd];
+        item.marginCrossStart = margin[crossStart], item.marginCrossEnd = margin[crossEnd];
+        item.autoMainStart = autoMargin[mainStart], item.autoMainEnd = autoMargin[mainEnd];
+        item.autoCrossStart = autoMargin[crossStart], item.autoCrossEnd = autoMargin[crossEnd];
+        const float clampedWidth = Defined(b.width) ? b.ClampWidth(b.width) : kNaN;
+        const float clampedHeight = Defined(b.height) ? b.ClampHeight(b.height) : kNaN;
         if (ctx.row) {
-            item.marginMainStart = ctx.reverse ? b.margin.right : b.margin.left;
-            item.marginMainEnd = ctx.reverse ? b.margin.left : b.margin.right;
-            item.autoMainStart = ctx.reverse ? b.autoMarginRight : b.autoMarginLeft;
-            item.autoMainEnd = ctx.reverse ? b.autoMarginLeft : b.autoMarginRight;
-            item.marginCrossStart = ctx.wrapReverse ? b.margin.bottom : b.margin.top;
-            item.marginCrossEnd = ctx.wrapReverse ? b.margin.top : b.margin.bottom;
-            item.autoCrossStart = ctx.wrapReverse ? b.autoMarginBottom : b.autoMarginTop;
-            item.autoCrossEnd = ctx.wrapReverse ? b.autoMarginTop : b.autoMarginBottom;
             item.minMain = b.minWidth, item.maxMain = b.maxWidth, item.minCross = b.minHeight, item.maxCross = b.maxHeight;
             item.pbMain = b.PaddingBorderH(), item.pbCross = b.PaddingBorderV();
-            item.definiteMain = b.width, item.definiteCross = Defined(b.height) ? b.ClampHeight(b.height) : kNaN;
+            item.definiteMain = b.width, item.definiteCross = clampedHeight;
         } else {
-            item.marginMainStart = ctx.reverse ? b.margin.bottom : b.margin.top;
-            item.marginMainEnd = ctx.reverse ? b.margin.top : b.margin.bottom;
-            item.autoMainStart = ctx.reverse ? b.autoMarginBottom : b.autoMarginTop;
-            item.autoMainEnd = ctx.reverse ? b.autoMarginTop : b.autoMarginBottom;
-            item.marginCrossStart = ctx.wrapReverse ? b.margin.right : b.margin.left;
-            item.marginCrossEnd = ctx.wrapReverse ? b.margin.left : b.margin.right;
-            item.autoCrossStart = ctx.wrapReverse ? b.autoMarginRight : b.autoMarginLeft;
-            item.autoCrossEnd = ctx.wrapReverse ? b.autoMarginLeft : b.autoMarginRight;
             item.minMain = b.minHeight, item.maxMain = b.maxHeight, item.minCross = b.minWidth, item.maxCross = b.maxWidth;
             item.pbMain = b.PaddingBorderV(), item.pbCross = b.PaddingBorderH();
-            item.definiteMain = b.height, item.definiteCross = Defined(b.width) ? b.ClampWidth(b.width) : kNaN;
+            item.definiteMain = b.height, item.definiteCross = clampedWidth;
         }
         item.alignSelf = s.alignSelf == Align::Auto ? alignItems : s.alignSelf;
         // A percentage cross size of an unknown base sizes the item as auto would, but does not stretch it.
