@@ -151,7 +151,7 @@ void GenerateFlexItems(FlexContext& ctx) {
 }
 
 // 2. Determine the available main and cross space: the container's width is always known; its height
-// only when its parent fixed it (else it follows the content, within the container's limits).
+// only when its parent fixed it (else it follows the content, and the parent applies the limits).
 void DetermineAvailableSpace(FlexContext& ctx) {
     ctx.innerMain = ctx.row ? ctx.innerWidth : ctx.innerHeight;
     ctx.innerCross = ctx.row ? ctx.innerHeight : ctx.innerWidth;

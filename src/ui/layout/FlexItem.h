@@ -50,7 +50,8 @@ struct FlexItem {
     bool autoMainStart = false, autoMainEnd = false, autoCrossStart = false, autoCrossEnd = false;
     float minMain = 0, maxMain = kInf, minCross = 0, maxCross = kInf;
     float pbMain = 0, pbCross = 0;  // padding plus border on each axis
-    float definiteMain = kNaN, definiteCross = kNaN;  // sizes from the item's own style, when definite
+    // Sizes from the item's own style, when definite: the main one before its limits, the cross one within them.
+    float definiteMain = kNaN, definiteCross = kNaN;
     Align alignSelf = Align::Stretch;
     bool stretches = false;
     bool definiteBasis = false;  // the flex base size came from a definite flex-basis or main size
