@@ -225,6 +225,24 @@ def hand_written():
         ("min and max clamp the hypothetical size, not the base", (400, 400),
          n({**row, "width": 200, "height": 50},
            n({"max-width": 50, "flex-grow": 1}, box(100, 10)), n({"min-width": 80, "flex-basis": 20, "flex-shrink": 1}))),
+        # Absolutely positioned boxes between both vertical insets take their own align-self.
+        ("absolute align-self centres between both vertical insets", (400, 400),
+         n({"width": 200, "height": 100}, abs_({"top": 10, "bottom": 20, "width": 30, "height": 30, "align-self": "center"}),
+           abs_({"top": 10, "bottom": 20, "left": 50, "align-self": "flex-end"}, box(20, 15)))),
+        ("absolute overflowing its insets stays in the containing block", (400, 400),
+         n({"width": 200, "height": 100}, abs_({"top": 60, "bottom": 20, "height": 50, "align-self": "flex-start"}),
+           abs_({"top": 60, "bottom": 20, "left": 50, "height": 50}))),
+        ("absolute insets wider than the containing block leave no room", (400, 400),
+         n({"width": 200, "height": 50}, abs_({"top": 30, "bottom": 30, "height": 40, "margin-top": "auto"}))),
+        # Wrapping columns take their widths from their lines.
+        ("a wrapping column of a known height is as wide as its lines", (400, 400),
+         n({"width": 300, "align-items": "flex-start"},
+           n({"flex-wrap": "wrap", "height": 50}, box(40, 30), box(60, 30), box(20, 10)))),
+        ("a wrapping column of an open height breaks at its maximum", (400, 400),
+         n({"width": 300}, n({"flex-wrap": "wrap", "max-height": 50}, box(40, 30), box(60, 30), box(20, 40)))),
+        ("items of a wrapping column fit their line", (400, 400),
+         n({"width": 50, "height": 60, "flex-wrap": "wrap", "align-items": "flex-start"},
+           box(140, 30), n({**row, "flex-wrap": "wrap"}, box(60, 10), box(70, 10)))),
         ("deep content-sized chain", (400, 400),
          n({}, n({}, n({}, n({}, n({**pad(2)}, box(30, 20))))))),
         ("stretched column container lets its child grow", (400, 400),
@@ -288,7 +306,7 @@ class RandomTrees:
             if self.chance(0.55):
                 s["flex-direction"] = r.choice(DIRECTIONS)
             if self.chance(0.25):
-                s["flex-wrap"] = r.choice(["wrap", "wrap-reverse"])
+                s["flex-wrap"] = r.choice(WRAPS[1:])
             if self.chance(0.3):
                 s["justify-content"] = r.choice(JUSTIFY)
             if self.chance(0.3):
