@@ -468,14 +468,8 @@ TEST_F(Screenshot, TouchingCellsLeaveNoSeam) {
         panel.Root().Add(row);
         rows.push_back(row);
     }
-    panel.Update();
-    SDL_SetRenderDrawColor(renderer, 26, 31, 41, 255);
-    SDL_RenderClear(renderer);
-    panel.Draw(renderer);
-    SDL_RenderFlush(renderer);
-    std::filesystem::create_directories(std::string(TDR_BINARY_DIR) + "/screenshots");
-    std::string file = std::string(TDR_BINARY_DIR) + "/screenshots/ui-touching-cells.png";
-    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << IMG_GetError();
+    view.Render(panel, 1);
+    ASSERT_TRUE(view.SavePng("ui-touching-cells")) << IMG_GetError();
 
     for (const auto& row : rows) {
         const Rect b = row->WorldBound();
