@@ -78,7 +78,8 @@ public:
 
     // The client the game uses; the app polls it once per frame.
     static HttpClient& Current();
-    // Options of the shared client; call before its first use (the app does from the command line).
+    // Options of the shared client for every transfer that starts after the call (the app sets them from the
+    // command line; a test pointing the client at another local server sets them again).
     static void ConfigureCurrent(HttpClientOptions options);
 
     // "a=1&b=x%20y" from fields.
@@ -88,6 +89,8 @@ public:
 private:
     friend class HttpTransfer;
     void Remove(HttpTransfer& transfer);
+    // The shared client once it exists, else none.
+    static HttpClient*& LiveCurrent();
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

@@ -176,3 +176,29 @@ TEST(HttpClientEncodeTest, FormEncodingEscapesEverythingButUnreserved) {
 }
 
 }  // namespace
+
+// The shared client follows its options when they change after its first use: the next local server has its
+// own certificate authority.
+TEST(HttpClientCurrentTest, AReconfiguredSharedClientTrustsTheNewServer) {
+    HttpClient& shared = HttpClient::Current();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        devserver::DevServer server;
+        server.Start();
+        platform::HttpClientOptions options;
+        options.caFile = server.CaFile();
+        HttpClient::ConfigureCurrent(options);
+        server.SetReply("/ping", {200, "pong"});
+        HttpRequest request;
+        request.url = server.ApiUrl("/ping");
+        auto t = shared.Send(request);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!t->IsDone() && std::chrono::steady_clock::now() < deadline) {
+            shared.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(t->IsDone());
+        EXPECT_EQ(t->Status(), 200) << t->Error();
+        server.Stop();
+    }
+}

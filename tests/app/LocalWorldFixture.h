@@ -1,0 +1,158 @@
+#pragma once
+// The whole client, headless, against the local server's world, for end-to-end tests: the world's clock is
+// driven with the client's frames (sailing takes as many frames as it would at 60 a second), input goes in as
+// the window system delivers it (SDL's queue), and screenshots go under the build folder. The client can be
+// closed and started again against the same world, as a player restarting the game.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "LocalClient.h"
+#include "devserver/DevServer.h"
+#include "devserver/ScriptedWorld.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "network/ServerEndpoints.h"
+#include "network/SocketTestSupport.h"
+#include "network/web/WebRequest.h"
+#include "platform/HttpClient.h"
+#include "scene/CameraControl.h"
+#include "scene/MapEntity.h"
+#include "world/MapNetwork.h"
+#include "world/PlayersNetwork.h"
+#include "world/TreasuresNetwork.h"
+
+namespace localworld {
+
+using engine::Vec2;
+using world::PlayersNetwork;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kWidth = 960, kHeight = 540;
+
+inline devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock) {
+    devserver::ScriptedWorldOptions o;
+    o.drivenClock = true;
+    o.world.startUnixMs = clock.UnixMillis();  // the cooldowns the client counts down share its clock
+    return o;
+}
+
+class LocalWorldFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.Start();
+        server.Start();
+        StartClient();
+        std::filesystem::create_directories(ShotDir());
+    }
+    void TearDown() override {
+        StopClient();
+        server.Stop();
+        network::ServerEndpoints::Current() = endpoints;
+        platform::HttpClient::ConfigureCurrent({});
+        network::WebRequest::CurrentOptions().credentials = nullptr;
+        world::TreasuresNetwork::treasures.clear();
+        world::MapNetwork::gridSize = 100;
+        scene::CameraControl::followPositionEnabled = true;
+    }
+
+    void StartClient() {
+        client = std::make_unique<localclient::LocalClient>(clock, kWidth, kHeight);
+        ASSERT_TRUE(client->Build(server));
+    }
+    // Quits the client as a player closing the game does; the world goes on.
+    void StopClient() {
+        if (!client) return;
+        client->engine.RequestQuit();
+        client->engine.Step();
+        client.reset();
+        PlayersNetwork::players.clear();
+        PlayersNetwork::myLocalMapEntity = nullptr;
+    }
+    engine::Engine& Engine() { return client->engine; }
+    engine::SceneObject& Network() { return client->Network(); }
+
+    static std::string ShotDir() { return std::string(TDR_BINARY_DIR) + "/screenshots"; }
+
+    // One client frame and the same time on the server.
+    void Frame() {
+        Engine().Step();
+        world.Advance(kFrame);
+        ++frames;
+    }
+    // Frames until done holds, for at most that many frames.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        int until = frames + maxFrames;
+        return sockettest::PumpUntil([&] { return done() || frames >= until; }, [&] { Frame(); }, 60) && done();
+    }
+    void Shot(const std::string& name) {
+        Engine().RequestScreenshot(ShotDir() + "/local_world_" + name + ".png");
+        Frame();
+        EXPECT_TRUE(Engine().LastScreenshotOk());
+    }
+
+    scene::MapEntity* Me() const { return PlayersNetwork::myLocalMapEntity.Get(); }
+    Vec2 At(const std::string& id) const { return PlayersNetwork::Find(id)->GetTransform().Position(); }
+    Vec2 ScreenOf(Vec2 world) { return Engine().scene.MainCamera()->WorldToScreen(world); }
+
+    // Pointer and key input as the window system would deliver it, one frame for each step.
+    static void PushMouse(Uint32 type, Vec2 screen) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(screen.x);
+            e.motion.y = static_cast<int>(screen.y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(screen.x);
+            e.button.y = static_cast<int>(screen.y);
+            e.button.clicks = 1;
+        }
+        SDL_PushEvent(&e);
+    }
+    void ClickScreen(Vec2 screen) {
+        PushMouse(SDL_MOUSEMOTION, screen);
+        PushMouse(SDL_MOUSEBUTTONDOWN, screen);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, screen);
+        Frame();
+    }
+    void Click(Vec2 world) { ClickScreen(ScreenOf(world)); }
+    // A press that moves from one screen point to another in a few steps and is released there.
+    void DragScreen(Vec2 from, Vec2 to, int steps = 4) {
+        PushMouse(SDL_MOUSEMOTION, from);
+        PushMouse(SDL_MOUSEBUTTONDOWN, from);
+        Frame();
+        for (int i = 1; i <= steps; ++i) {
+            PushMouse(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            Frame();
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, to);
+        Frame();
+    }
+    void PressKey(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+        Frame();
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+        Frame();
+    }
+    bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
+
+    network::ServerEndpoints endpoints = network::ServerEndpoints::Current();
+    engine::FakeClock clock{0.0, 1'800'000'000'000LL};
+    devserver::DevServer server;
+    devserver::ScriptedWorld world{server, DrivenWorld(clock)};
+    std::unique_ptr<localclient::LocalClient> client;
+    int frames = 0;
+};
+
+}  // namespace localworld
