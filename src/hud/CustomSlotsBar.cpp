@@ -134,6 +134,8 @@ void CustomSlots::RefreshSlots() {
         const int i = slot.slotIndex;
         ShowSlotContent(slot, i < static_cast<int>(slotKeys.size()) ? slotKeys[i] : std::string());
     }
+    // a new item shows its count at once, not only from the next 100-ms refresh
+    instance->RefreshCounts();
 }
 
 void CustomSlots::RefreshCounts() {
