@@ -49,9 +49,7 @@ public:
 
     // The slots of the account record's customSlotsJson: nine, empty where it says nothing usable.
     static std::vector<std::string> ReadSlotsFromProfile();
-    static std::vector<std::string> ParseSlots(const std::string& json);
-    // The text stored on the server: "{}" for nine empty slots, else every slot by its index, compact.
-    static std::string SlotsJson(const std::vector<std::string>& keys);
+    // Sends the slots to the server, which keeps them with the account.
     static void SaveSlots();
     // The slot of the topmost element at a panel point, or -1.
     static int SlotIndexAtPointer(ui::Vec2 pointer);
@@ -74,6 +72,9 @@ public:
     void OnDestroy() override;
 
 private:
+    static std::vector<std::string> ParseSlots(const std::string& json);
+    // The text stored on the server: "{}" for nine empty slots, else every slot by its index, compact.
+    static std::string SlotsJson(const std::vector<std::string>& keys);
     std::shared_ptr<ui::Element> BuildBar();
     std::shared_ptr<ui::Element> CreateSlot(int index);
     static std::shared_ptr<ui::Element> CreateKeyBadge(int number);
