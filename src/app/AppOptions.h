@@ -13,6 +13,7 @@ struct AppOptions {
     std::string screenshot;
     std::filesystem::path assetsDir;
     std::filesystem::path configDir;
+    std::filesystem::path dataDir;
     int width = 1280;
     int height = 720;
     // The game server: empty means the build's defaults.
@@ -29,6 +30,8 @@ struct AppOptions {
     static std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executable);
     // $XDG_CONFIG_HOME/tidereach or ~/.config/tidereach.
     static std::filesystem::path DefaultConfigDir();
+    // The persistent data folder: $XDG_DATA_HOME/tidereach or ~/.local/share/tidereach.
+    static std::filesystem::path DefaultDataDir();
 };
 
 }  // namespace app

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "app/AppOptions.h"
 
 using app::AppOptions;
@@ -39,7 +42,7 @@ TEST(AppOptionsTest, ParsesFlagsAndRejectsBadValues) {
 TEST(AppOptionsTest, KeepsTheValuesGiven) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "30", "--server", "127.0.0.1", "--ws-port", "17777",
-                                "--config-dir", "/tmp/x"},
+                                "--config-dir", "/tmp/x", "--data-dir", "/tmp/d"},
                                error);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
@@ -48,6 +51,45 @@ TEST(AppOptionsTest, KeepsTheValuesGiven) {
     EXPECT_EQ(o->wsPort, 17777);
     EXPECT_EQ(o->apiPort, 0);  // the build's default stays
     EXPECT_EQ(o->configDir, "/tmp/x");
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+}
+
+// Sets or clears an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (previous) ::setenv(name, previous->c_str(), 1);
+        else ::unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+TEST(AppOptionsTest, TheDataFolderFollowsTheBaseDirectoryRules) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/srv/data", "/home/anne", "/srv/data/tidereach"},
+        {nullptr, "/home/anne", "/home/anne/.local/share/tidereach"},
+        {"", "/home/anne", "/home/anne/.local/share/tidereach"},
+        {"relative/dir", "/home/anne", "/home/anne/.local/share/tidereach"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(AppOptions::DefaultDataDir(), c.expected);
+    }
 }
 
 }  // namespace
