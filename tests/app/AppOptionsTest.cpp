@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "app/AppOptions.h"
+#include "support/ScopedEnv.h"
 
 using app::AppOptions;
 
@@ -54,24 +52,6 @@ TEST(AppOptionsTest, KeepsTheValuesGiven) {
     EXPECT_EQ(o->dataDir, "/tmp/d");
 }
 
-// Sets or clears an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (previous) ::setenv(name, previous->c_str(), 1);
-        else ::unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
-
 TEST(AppOptionsTest, TheDataFolderFollowsTheBaseDirectoryRules) {
     struct Case {
         const char* xdgDataHome;
@@ -86,8 +66,8 @@ TEST(AppOptionsTest, TheDataFolderFollowsTheBaseDirectoryRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
-        ScopedEnv home("HOME", c.home);
+        testsupport::ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        testsupport::ScopedEnv home("HOME", c.home);
         EXPECT_EQ(AppOptions::DefaultDataDir(), c.expected);
     }
 }
