@@ -132,6 +132,8 @@ void PlayersNetwork::AddShip(const std::string& id, const PlayerSchema& record) 
             scene.Destroy(&old->Object());
         }
         players.erase(it);
+    } else if (!limit.Admit(players.size(), id)) {
+        return;
     }
     engine::SceneObject* object = scene.templates.Instantiate(scene, playerPrelab);
     MapEntity* ship = object ? object->GetComponent<MapEntity>() : nullptr;
@@ -211,6 +213,7 @@ void PlayersNetwork::RemoveShip(const std::string& id, const PlayerSchema& recor
 }
 
 void PlayersNetwork::Reset() {
+    limit.Reset();
     myLocalMapEntity = nullptr;
     if (IsAlive()) {
         for (auto& [id, handle] : players)

@@ -147,6 +147,9 @@ private:
     void UnknownType(std::string_view typeName) const;
     [[noreturn]] void UnknownField(unsigned index, std::string_view schema) const;
     void ReadPackets(const FrameHandlers& handlers);
+    // One line per kind of skipped part of the message, with its count: a message of zeros would otherwise
+    // write a line per two bytes.
+    void ReportSkips() const;
     void Dispatch(std::uint8_t kind, std::uint8_t operation, const FrameHandlers& handlers);
     void ReadChat(ChatLineSink& chat);
 
@@ -166,6 +169,11 @@ private:
     std::size_t end = 0;
     bool trace = false;
     SyncPath sparePath;
+    std::size_t emptyPackets = 0;
+    std::size_t unknownPatchEntries = 0;
+    std::string firstUnknownPatchId;
+    std::size_t longIdAdds = 0;
+    std::string firstLongId;
 };
 
 template <class K>
@@ -288,6 +296,11 @@ void FrameScope::ReadAdds(SyncRegistry<R>& registry) {
             field.read(record, *this);
         }
         const std::string id = record.id.value_or(std::string());
+        // patches and removes name an entity by 8 bytes: a longer id could never be patched or removed
+        if (id.size() > kIdBytes) {
+            if (longIdAdds++ == 0) firstLongId = id;
+            continue;
+        }
         registry.Add(id, record);
     }
 }
@@ -300,7 +313,7 @@ void FrameScope::ReadPatches(SyncRegistry<R>& registry) {
         const std::string_view id = ReadId();
         const std::uint8_t count = ReadU8();
         const bool known = registry.BeginPatch(id);
-        if (!known) engine::Log::Warning("[PATCH] Entity not found: " + std::string(id));
+        if (!known && unknownPatchEntries++ == 0) firstUnknownPatchId = id;  // logged once, at the message's end
         for (std::uint8_t i = 0; i < count; ++i) {
             const auto& field = FieldAt(table, ReadU8());
             field.read(scratch, *this);
