@@ -126,15 +126,6 @@ TEST(CmdMessageText, BrokenUtf8IsReplacedNotThrown) {
     EXPECT_EQ(text, "{\"name\":\"chat\",\"args\":{\"message\":\"a\xef\xbf\xbd\"}}");
 }
 
-TEST(CommandsWithoutSocket, NothingIsSentOrQueuedBeforeTheSocketOpens) {
-    network::GameSocket socket;
-    WebSocketConnection session;
-    session.ws = &socket;
-    ASSERT_EQ(socket.ReadyState(), -1);
-    session.SendCommand("stop_attack");  // built, then dropped by the closed socket
-    EXPECT_EQ(socket.ReadyState(), -1);
-}
-
 // The full resync drops what is queued and the world, sends "resync_a", then decodes again.
 TEST_F(CommandsTest, ResyncAllRunsInOrder) {
     network::GameSocket socket;

@@ -66,6 +66,7 @@ private:
         bool Ok() const;
         const std::string& Body() const;
         std::string Error() const;
+        int Status() const;  // 0 without a reply
         const std::string& What() const { return what; }
 
     private:
@@ -94,7 +95,8 @@ template <class T>
 engine::Routine WebRequest::Run(std::string path, std::optional<Form> form, Success<T> onSuccess, Failure onError) {
     Pending request(std::move(path), form ? &*form : nullptr);
     while (!request.Done()) co_await engine::NextFrame{};
-    DispatchResponse<T>(request.Ok(), request.Body(), request.Error(), onSuccess, onError, request.What());
+    DispatchResponse<T>(request.Ok(), request.Body(), request.Error(), onSuccess, onError,
+                        request.What() + " (status " + std::to_string(request.Status()) + ")");
 }
 
 template <class T>
