@@ -136,6 +136,7 @@ engine::Routine WebSocketConnection::FetchMeAndConnect() {
     if (!ws) co_return;
     ws->caFile = endpoints.caFile;
     ws->connectTimeoutSeconds = endpoints.timeoutSeconds;
+    ws->idleTimeoutSeconds = endpoints.idleTimeoutSeconds;
     ws->maxMessageBytes = endpoints.maxMessageBytes;
     ws->Connect();
 }
