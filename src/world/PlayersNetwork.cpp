@@ -169,9 +169,9 @@ void PlayersNetwork::AddShip(const std::string& id, const PlayerSchema& record) 
     t.SetLocalPosition(record.position);
     t.SetZ(0);
     object->SetParent(&Object(), true);
-    if (local && design) {
-        auto& controller = design->Object().AddComponent<scene::PlayerController>();
-        controller.playersNetwork = this;
+    if (local) {
+        // the input needs the design's object; the registry knows its local ship either way
+        if (design) design->Object().AddComponent<scene::PlayerController>().playersNetwork = this;
         myLocalMapEntity = ship;
     }
     engine::Handle<MapEntity> alive(ship);

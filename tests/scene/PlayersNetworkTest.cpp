@@ -42,6 +42,18 @@ TEST(PlayersNetworkAdd, TheAccountsShipIsLocal) {
     EXPECT_EQ(me.Object().Name(), "7");
 }
 
+// A ship template without a design sprite (a bare hull) still gives the registry its local ship; only the
+// local input, which lives on the design's object, is left out.
+TEST(PlayersNetworkAdd, TheLocalShipIsKnownWithoutADesignRenderer) {
+    ShipScene s;
+    s.scene.templates.Register("Prelabs/BareShip", [](engine::SceneObject& root) { root.AddComponent<MapEntity>(); });
+    s.registry->playerPrelab = "Prelabs/BareShip";
+    MapEntity& me = s.AddLocal({1, 2});
+    EXPECT_FALSE(me.designSr);
+    EXPECT_EQ(PlayersNetwork::myLocalMapEntity.Get(), &me);
+    EXPECT_EQ(s.scene.FindObjectOfType<scene::PlayerController>(true), nullptr);
+}
+
 TEST(PlayersNetworkAdd, TagMaskScalesAndRipples) {
     struct Case {
         std::uint32_t mask;
