@@ -63,8 +63,9 @@ TEST_F(UIFactoryTest, FormatThousandsGroupsInTheDeviceCultureWithSpaces) {
         {UIFactory::FormatThousands(-1234567), "-1 234 567"},
         {UIFactory::FormatThousands(999), "999"},
         {UIFactory::FormatThousands(std::int64_t{9876543210}), "9 876 543 210"},
-        {UIFactory::FormatThousands(1234.5f), "1 234"},
+        {UIFactory::FormatThousands(1234.5f), "1 235"},
         {UIFactory::FormatThousands(1235.5f), "1 236"},
+        {UIFactory::FormatThousands(-2.5f), "-3"},
         {UIFactory::FormatThousands(-0.25f), "0"},
     };
     for (const Case& c : cases) {
