@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         LocalWorldFixture::SetUp();
         engine::SceneObject* net = &Network();
-        // the control panel's way to the commands, until the panel itself exists
+        // the app's command sender, the one the control panel sends through
         actions = net->GetComponent<world::ActionsNetwork>();
         ASSERT_NE(actions, nullptr);
         projectiles = net->GetComponent<world::ProjectilesNetwork>();
