@@ -176,7 +176,7 @@ TEST(ControlPanelTest, PortraitScreenshotLiftsThePanelAndRotatingBackLowersItWit
 
 TEST(ControlPanelTest, ShortcutsSendTheirCommandsAndFollowTurnsTheCameraBack) {
     ControlPanelScene s;
-    s.AddLocal();
+    scene::MapEntity& ship = s.AddLocal();
     scene::CameraControl::followPositionEnabled = false;
     s.Key(SDLK_SPACE);
     EXPECT_TRUE(scene::CameraControl::followPositionEnabled);
@@ -186,6 +186,12 @@ TEST(ControlPanelTest, ShortcutsSendTheirCommandsAndFollowTurnsTheCameraBack) {
     s.Key(SDLK_e);
     s.Key(SDLK_b);
     EXPECT_EQ(s.Commands(), (Strings{"stop_attack", "toggle_repair"}));
+    // with one, both go, past the assault button's own rule (the target is whole and far)
+    ship.SelectTarget(&s.Add(shiptest::ShipScene::Record("99", {5, 0})));
+    s.ClearSent();
+    s.Key(SDLK_e);
+    s.Key(SDLK_b);
+    EXPECT_EQ(s.Commands(), (Strings{"start_attack", "assault"}));
 }
 
 TEST(ControlPanelTest, TheFollowButtonTurnsTheCameraBackOn) {
