@@ -75,14 +75,9 @@ struct ControlPanelScene : HudScene {
         registry->AddShip(*record.id, record);
         return *world::PlayersNetwork::Find(*record.id);
     }
-    // Runs one field handler the way a patch does.
     template <class F>
     void Patch(scene::MapEntity& ship, const char* field, F set) {
-        network::PlayerSchema r;
-        set(r);
-        auto handler = registry->FindHandler(field);
-        ASSERT_NE(handler, nullptr) << field;
-        handler(*registry, ship, r);
+        shiptest::RunPatch(*registry, ship, field, set);
     }
     template <class V>
     static network::SchemaDictionary<std::string, V> Dict(std::initializer_list<std::pair<std::string, V>> entries) {
