@@ -1,0 +1,39 @@
+// Every unit that reads the local ship copes with its absence: not wired to the world, or wired while there is
+// no local ship (before its add, after a reset).
+#include <gtest/gtest.h>
+
+#include "HudWorld.h"
+#include "hud/Combats.h"
+#include "hud/Quest.h"
+#include "hud/TextNotification.h"
+#include "scene/CordsTarget.h"
+#include "ui/controls/ScrollView.h"
+
+namespace {
+
+using hudtest::HudWorld;
+
+TEST(LocalShipAbsenceTest, RefreshesWithoutALocalShipChangeNothing) {
+    for (bool wired : {false, true}) {
+        SCOPED_TRACE(wired ? "wired, no ship" : "not wired");
+        HudWorld s;
+        auto& notifications = s.AddUnit<hud::TextNotification>();
+        auto& quest = s.AddUnit<hud::Quest>();
+        auto& combats = s.AddUnit<hud::Combats>();
+        if (wired) {
+            notifications.actionsNetwork = s.actions;
+            quest.actionsNetwork = s.actions;
+            combats.playersNetwork = s.players;
+        }
+        hud::TextNotification::Refresh();
+        hud::Quest::Refresh();
+        hud::Combats::RaiseListChanged();
+        s.Render(40);
+        EXPECT_EQ(notifications.notificationList->Style().GetVisibility(), ui::Visibility::Hidden);
+        EXPECT_EQ(quest.questBox->Style().GetVisibility(), ui::Visibility::Hidden);
+        EXPECT_FALSE(scene::CordsTarget::instance);
+        EXPECT_EQ(combats.listScroll->ContentContainerElement().ChildCount(), 0);
+    }
+}
+
+}  // namespace
