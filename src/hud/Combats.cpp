@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hud/LocalShip.h"
+#include "hud/WhileAlive.h"
 #include "scene/EightDirectionalAnimator.h"
 #include "scene/MapEntity.h"
 #include "ui/ElementScheduler.h"
@@ -56,13 +57,7 @@ void Combats::Awake() {
     s.SetLeft(ui::Length::Px(70));
     if (auto* document = GetComponent<ui::UIDocument>()) document->RootVisualElement().Add(listScroll);
 
-    // the list stays in the document after a destroyed unit: the tick checks its owner
-    engine::Handle<Combats> self(this);
-    listScroll->Schedule()
-        .Execute([self] {
-            if (Combats* combats = self.Get()) combats->OnRefreshTick();
-        })
-        ->Every(kRefreshMs);
+    listScroll->Schedule().Execute(WhileAlive(this, &Combats::OnRefreshTick))->Every(kRefreshMs);
     listChanged.Add(this, [this] { Rebuild(); });
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Handle.h"
 #include "hud/PerformanceStats.h"
+#include "hud/WhileAlive.h"
 #include "ui/ElementScheduler.h"
 #include "ui/UIDocument.h"
 #include "ui/controls/Label.h"
@@ -45,13 +45,7 @@ void PerformanceStatsBox::Awake() {
     container->Add(statsText);
     if (auto* document = GetComponent<ui::UIDocument>()) document->RootVisualElement().Add(container);
 
-    // the element outlives a destroyed readout in the document: the callback checks its owner
-    engine::Handle<PerformanceStatsBox> self(this);
-    container->Schedule()
-        .Execute([self] {
-            if (PerformanceStatsBox* box = self.Get()) box->RefreshText();
-        })
-        ->Every(kRefreshMs);
+    container->Schedule().Execute(WhileAlive(this, &PerformanceStatsBox::RefreshText))->Every(kRefreshMs);
 }
 
 }  // namespace hud

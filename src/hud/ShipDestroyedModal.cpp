@@ -1,6 +1,7 @@
 #include "hud/ShipDestroyedModal.h"
 
 #include "engine/Time.h"
+#include "hud/WhileAlive.h"
 #include "scene/Game.h"
 #include "ui/UIDocument.h"
 #include "ui/controls/Button.h"
@@ -80,11 +81,8 @@ void ShipDestroyedModal::Awake() {
     layout.body->Add(wreck);
 
     respawnButton->Style().SetMarginRight(ui::Length::Px(0));
-    // the button stays in the document after a destroyed dialog: the click checks its owner
-    engine::Handle<ShipDestroyedModal> self(this);
-    respawnButton->AddClickHandler([self] {
-        if (ShipDestroyedModal* modal = self.Get()) modal->modalState.OnRespawnClicked();
-    });
+    respawnButton->AddClickHandler(
+        WhileAlive(this, [](ShipDestroyedModal& modal) { modal.modalState.OnRespawnClicked(); }));
     root->Add(dialogElement);
     if (auto* document = GetComponent<ui::UIDocument>()) document->RootVisualElement().Add(root);
 

@@ -59,14 +59,9 @@ struct HudWorld : HudScene {
     }
     scene::MapEntity& AddLocal() { return Add(Record(std::to_string(shiptest::kLocalId), "Me", 1000, 1000)); }
 
-    // Runs one field handler the way a patch does: a fresh record with that field set.
     template <class F>
     void Patch(scene::MapEntity& ship, const char* field, F set) {
-        network::PlayerSchema r;
-        set(r);
-        auto handler = players->FindHandler(field);
-        ASSERT_NE(handler, nullptr) << field;
-        handler(*players, ship, r);
+        shiptest::PatchField(*players, ship, field, set);
     }
 };
 

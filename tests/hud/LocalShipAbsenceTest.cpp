@@ -4,9 +4,12 @@
 
 #include "HudWorld.h"
 #include "hud/Combats.h"
+#include "hud/PerformanceStatsBox.h"
+#include "hud/ShipDestroyedModal.h"
 #include "hud/Quest.h"
 #include "hud/TextNotification.h"
 #include "scene/CordsTarget.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/ScrollView.h"
 
 namespace {
@@ -34,6 +37,28 @@ TEST(LocalShipAbsenceTest, RefreshesWithoutALocalShipChangeNothing) {
         EXPECT_FALSE(scene::CordsTarget::instance);
         EXPECT_EQ(combats.listScroll->ContentContainerElement().ChildCount(), 0);
     }
+}
+
+TEST(LocalShipAbsenceTest, ElementsLeftInTheDocumentByADestroyedUnitCallNothing) {
+    HudWorld s;
+    auto& combats = s.AddUnit<hud::Combats>();
+    combats.playersNetwork = s.players;
+    auto& readout = s.AddUnit<hud::PerformanceStatsBox>();
+    auto& modal = s.AddUnit<hud::ShipDestroyedModal>();
+    modal.actionsNetwork = s.actions;
+    s.AddLocal();
+    std::shared_ptr<ui::Button> respawn = modal.respawnButton;
+    hud::ShipDestroyedModal::Show();
+    for (int i = 0; i < 30; ++i) s.scene.RunFrame(0.25);
+    ASSERT_TRUE(respawn->EnabledSelf());
+
+    s.scene.Destroy(&combats);
+    s.scene.Destroy(&readout);
+    s.scene.Destroy(&modal);
+    s.Frames();
+    s.Render(70);  // the list's and the readout's schedules come due
+    respawn->Click();
+    EXPECT_TRUE(s.sent.empty());
 }
 
 }  // namespace
