@@ -58,7 +58,7 @@ void Build(const BuildContext& context) {
     root->AddComponent<PerformanceStats>();
     root->AddComponent<PerformanceStatsBox>();
     root->AddComponent<TextNotification>().actionsNetwork = context.actions;
-    root->AddComponent<Logout>();
+    root->AddComponent<Logout>().playersNetwork = context.players;
     root->AddComponent<Quest>().actionsNetwork = context.actions;
     // last: the dialog's veil covers every unit before it
     root->AddComponent<ShipDestroyedModal>().actionsNetwork = context.actions;

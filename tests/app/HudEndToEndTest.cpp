@@ -1,6 +1,8 @@
 // The heads-up display of the whole client, headless, against the local server's world: the quest box and
 // its marker on joining, the target list in a fight, the ship-destroyed dialog with its countdown and the
-// respawn clicked on it, and a treasure's gold in the currencies box with its notification.
+// respawn clicked on it, a treasure's gold in the currencies box with its notification, and the logout's
+// indicator counting down until the client signs out. About half a minute of play at 60 frames a second (the
+// respawn and the logout wait 5 s each), so it runs for a few seconds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "devserver/WorldTestSupport.h"
 #include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
+#include "hud/Logout.h"
 #include "hud/PerformanceStatsBox.h"
 #include "hud/Quest.h"
 #include "hud/ShipDestroyedModal.h"
@@ -17,6 +20,7 @@
 #include "scene/CordsTarget.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/RadialFillImage.h"
 #include "ui/controls/ScrollView.h"
 #include "uikit/TextUtils.h"
 
@@ -62,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(HudEndToEnd, AFightTheWreckTheRespawnAndATreasureShowOnTheHud) {
+TEST_F(HudEndToEnd, AFightTheWreckTheRespawnATreasureAndTheLogoutShowOnTheHud) {
     ASSERT_TRUE(RunUntil([&] { return Me() && PlayersNetwork::players.size() == 4; }, 3000));
     RunUntil([] { return false; }, 60);  // the ships fade in
 
@@ -125,6 +129,17 @@ TEST_F(HudEndToEnd, AFightTheWreckTheRespawnAndATreasureShowOnTheHud) {
     EXPECT_EQ(Notifications().front(), "+" + std::to_string(picked) + " gold");
     Shot("hud_3_treasure");
     EXPECT_NE(Unit<hud::PerformanceStatsBox>().statsText->Text().find("fps: "), std::string::npos);
+
+    // the logout: the disc shrinks with the time left, then the server signs the client out
+    auto& logout = Unit<hud::Logout>();
+    EXPECT_FALSE(logout.IndicatorShown());
+    actions->Logout();
+    auto radius = [&] { return logout.radialImage->GetMaterial().GetFloat(ui::RadialFillImage::kRadius); };
+    ASSERT_TRUE(RunUntil([&] { return logout.IndicatorShown() && radius() < 0.3f; }, 180));
+    EXPECT_GT(radius(), 0.15f);
+    Shot("hud_4_logout");
+    ASSERT_TRUE(RunUntil([&] { return !client.Network().ActiveSelf(); }, 240));
+    EXPECT_EQ(Commands("logout"), 1u);
 }
 
 }  // namespace

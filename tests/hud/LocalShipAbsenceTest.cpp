@@ -4,6 +4,7 @@
 
 #include "HudWorld.h"
 #include "hud/Combats.h"
+#include "hud/Logout.h"
 #include "hud/PerformanceStatsBox.h"
 #include "hud/ShipDestroyedModal.h"
 #include "hud/Quest.h"
@@ -23,7 +24,9 @@ TEST(LocalShipAbsenceTest, RefreshesWithoutALocalShipChangeNothing) {
         auto& notifications = s.AddUnit<hud::TextNotification>();
         auto& quest = s.AddUnit<hud::Quest>();
         auto& combats = s.AddUnit<hud::Combats>();
+        auto& logout = s.AddUnit<hud::Logout>();
         if (wired) {
+            logout.playersNetwork = s.players;
             notifications.actionsNetwork = s.actions;
             quest.actionsNetwork = s.actions;
             combats.playersNetwork = s.players;
@@ -31,7 +34,9 @@ TEST(LocalShipAbsenceTest, RefreshesWithoutALocalShipChangeNothing) {
         hud::TextNotification::Refresh();
         hud::Quest::Refresh();
         hud::Combats::RaiseListChanged();
+        hud::Logout::Refresh();
         s.Render(40);
+        EXPECT_FALSE(logout.IndicatorShown());
         EXPECT_EQ(notifications.notificationList->Style().GetVisibility(), ui::Visibility::Hidden);
         EXPECT_EQ(quest.questBox->Style().GetVisibility(), ui::Visibility::Hidden);
         EXPECT_FALSE(scene::CordsTarget::instance);
