@@ -78,15 +78,7 @@ TEST_F(HudEndToEnd, AFightTheWreckTheRespawnATreasureAndTheLogoutShowOnTheHud) {
     EXPECT_EQ(scene::CordsTarget::instance->transform.Position(), (Vec2{6, 4}));
 
     // the Fisher attacked: first the target, then the Fisher again among the ships that fight back
-    scene::MapEntity* fisher = PlayersNetwork::Find("103");
-    ASSERT_NE(fisher, nullptr);
-    Click(At("103"));
-    ASSERT_EQ(Me()->currentSelectedTarget.Get(), fisher);
-    actions->localTargetId = [this]() -> std::optional<std::string> {
-        scene::MapEntity* target = Me() ? Me()->currentSelectedTarget.Get() : nullptr;
-        return target ? std::optional<std::string>(target->id) : std::nullopt;
-    };
-    actions->StartAttack();
+    ASSERT_TRUE(ClickAndAttack("103"));
     ASSERT_TRUE(RunUntil([&] { return CombatNames() == std::vector<std::string>{"Fisher", "Fisher"}; }, 600));
     ASSERT_TRUE(Me());
     EXPECT_LT(Me()->hp, Me()->maxHp);

@@ -58,6 +58,10 @@ protected:
         // the control panel's way to the commands, until the panel itself exists
         actions = &net->AddComponent<world::ActionsNetwork>();
         actions->client = net->GetComponent<world::WebSocketConnection>();
+        actions->localTargetId = [this]() -> std::optional<std::string> {
+            scene::MapEntity* target = Me() ? Me()->currentSelectedTarget.Get() : nullptr;
+            return target ? std::optional<std::string>(target->id) : std::nullopt;
+        };
         projectiles = net->GetComponent<world::ProjectilesNetwork>();
         std::filesystem::create_directories(ShotDir());
     }
@@ -118,6 +122,16 @@ protected:
         Frame();
     }
     void Click(Vec2 world) { ClickScreen(ScreenOf(world)); }
+    // A click on a ship selects it; the attack goes through the command sender with that selection. False when
+    // the ship is not there or the click did not select it.
+    bool ClickAndAttack(const std::string& id) {
+        scene::MapEntity* ship = PlayersNetwork::Find(id);
+        if (!ship) return false;
+        Click(At(id));
+        if (!Me() || Me()->currentSelectedTarget.Get() != ship) return false;
+        actions->StartAttack();
+        return true;
+    }
     bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
 
     network::ServerEndpoints endpoints = network::ServerEndpoints::Current();

@@ -37,15 +37,8 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     EXPECT_LT((onServer - sea).Length(), 0.01f);
 
     // a click on the Fisher selects it; the attack goes through the command sender with that selection
+    ASSERT_TRUE(ClickAndAttack("103"));
     scene::MapEntity* fisher = PlayersNetwork::Find("103");
-    ASSERT_NE(fisher, nullptr);
-    Click(At("103"));
-    ASSERT_EQ(Me()->currentSelectedTarget.Get(), fisher);
-    actions->localTargetId = [this]() -> std::optional<std::string> {
-        scene::MapEntity* target = Me() ? Me()->currentSelectedTarget.Get() : nullptr;
-        return target ? std::optional<std::string>(target->id) : std::nullopt;
-    };
-    actions->StartAttack();
     bool seenInFlight = false;
     auto watchShots = [&] {
         for (const auto& [id, shot] : projectiles->list)
