@@ -40,7 +40,7 @@ const char* ConnectionKey(Edge edge) {
 
 }  // namespace
 
-std::string QuestSpec::RowCode(int row) {
+std::string MapQuest::RowCode(int row) {
     return {static_cast<char>('A' + row / 26), static_cast<char>('A' + row % 26)};
 }
 
@@ -85,7 +85,7 @@ SeaMap SeaMap::FromFixture(const json& entry) {
         m.npcs.push_back(std::move(npc));
     }
     for (const auto& q : entry.value("quests", json::array())) {
-        QuestSpec quest;
+        MapQuest quest;
         if (q.contains("sinks")) {
             quest.key = q.value("label", "");
             quest.sinks = q.value("sinks", 0);
@@ -95,7 +95,7 @@ SeaMap SeaMap::FromFixture(const json& entry) {
             int column = q.value("column", -1), row = q.value("row", -1);
             if (column < 0 || row < 0 || column >= m.side || row >= m.side)
                 throw std::runtime_error("map " + std::to_string(m.id) + ": a quest cell lies off the map");
-            quest.key = "[" + std::to_string(column) + " " + QuestSpec::RowCode(row) + "]";
+            quest.key = "[" + std::to_string(column) + " " + MapQuest::RowCode(row) + "]";
             quest.corner = {static_cast<float>(column) - m.side / 2.0f, m.side / 2.0f - static_cast<float>(row)};
         }
         m.quests.push_back(std::move(quest));

@@ -21,7 +21,7 @@ enum class Edge { Left, Right, Top, Bottom };
 // A quest the map gives its players: reach a cell of the rulers (one world unit square; columns from the
 // left edge, rows from the top, named "[column row-code]" as the client's rulers name them), or sink a
 // number of ships.
-struct QuestSpec {
+struct MapQuest {
     std::string key;  // the line's label: "[12 AB]", "Sink 2 ships"
     Point corner;     // a cell's top-left corner, where the client puts its marker
     int sinks = 0;    // 0: reach the cell
@@ -81,7 +81,7 @@ public:
     Point spawn;
     std::vector<Point> treasureSpots;
     std::vector<NpcSpawn> npcs;
-    std::vector<QuestSpec> quests;
+    std::vector<MapQuest> quests;
 
 private:
     void BuildGridFromIslands();

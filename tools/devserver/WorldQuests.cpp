@@ -6,7 +6,7 @@ namespace devserver {
 
 namespace {
 
-std::string Progress(const QuestSpec& quest, int done) {
+std::string Progress(const MapQuest& quest, int done) {
     return std::to_string(done) + "/" + std::to_string(quest.sinks ? quest.sinks : 1);
 }
 
@@ -24,7 +24,7 @@ void World::GiveQuests() {
 void World::SetQuestProgress(std::size_t index, int progress) {
     WorldShip& p = *player;
     MapState& state = State(p.mapId);
-    const QuestSpec& quest = state.map.quests[index];
+    const MapQuest& quest = state.map.quests[index];
     const int goal = quest.sinks ? quest.sinks : 1;
     if (progress > goal || progress == state.questProgress[index]) return;
     state.questProgress[index] = progress;
@@ -38,7 +38,7 @@ void World::StepQuests() {
     if (!p.Present()) return;
     const MapState& state = State(p.mapId);
     for (std::size_t i = 0; i < state.map.quests.size(); ++i) {
-        const QuestSpec& quest = state.map.quests[i];
+        const MapQuest& quest = state.map.quests[i];
         if (quest.sinks || state.questProgress[i] > 0) continue;
         if (quest.corner.DistanceTo(p.position) <= options.rules.questReach) SetQuestProgress(i, 1);
     }
