@@ -1,12 +1,13 @@
 #include "hud/ShipDestroyedModal.h"
 
+#include <cmath>
+
 #include "engine/Time.h"
 #include "hud/WhileAlive.h"
 #include "scene/Game.h"
 #include "ui/UIDocument.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
-#include "uikit/Rounding.h"
 #include "uikit/SpriteAtlas.h"
 #include "uikit/UIFactory.h"
 #include "world/ActionsNetwork.h"
@@ -31,7 +32,8 @@ void ShipDestroyedModal::RemoveHideListener(engine::Event<>::Id id) { hideReques
 std::string ShipDestroyedModal::RespawnCaption(float countdown) {
     std::string caption = "Respawn";
     if (countdown > 0) {
-        const auto seconds = static_cast<long long>(uikit::Rounding::HalfToEven(countdown));
+        // nearbyint rounds halves to even in the default rounding mode: 0.5 s left reads 0 s, 1.5 s reads 2 s
+        const auto seconds = static_cast<long long>(std::nearbyint(countdown));
         caption += " [" + std::to_string(seconds) + "s]";
     }
     return caption;
