@@ -103,14 +103,8 @@ TEST_F(HudEndToEnd, AFightTheWreckTheRespawnATreasureAndTheLogoutShowOnTheHud) {
     EXPECT_EQ(Me()->hp, Me()->maxHp);
 
     // a treasure picked up: its gold in the box, and the notice of it
-    std::string treasureId;
-    Vec2 treasureAt;
-    for (const auto& [id, object] : world::TreasuresNetwork::treasures)
-        if (object && (object->transform.Position() - Vec2{6.5f, 0.5f}).Length() < 0.01f) {
-            treasureId = id;
-            treasureAt = object->transform.Position();
-        }
-    ASSERT_FALSE(treasureId.empty());
+    const Vec2 treasureAt{6.5f, 0.5f};
+    ASSERT_FALSE(TreasureAt(treasureAt).empty());
     const std::uint64_t gold = Me()->gold;
     EXPECT_EQ(hud::CurrenciesBox::goldLabel->Text(), uikit::TextUtils::FormatNumber(gold));
     Click(treasureAt);

@@ -128,6 +128,12 @@ protected:
         actions->StartAttack();
         return true;
     }
+    // The id of the treasure lying at a point, empty when none does.
+    static std::string TreasureAt(Vec2 at) {
+        for (const auto& [id, object] : world::TreasuresNetwork::treasures)
+            if (object && (object->transform.Position() - at).Length() < 0.01f) return id;
+        return {};
+    }
     bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
 
     network::ServerEndpoints endpoints = network::ServerEndpoints::Current();

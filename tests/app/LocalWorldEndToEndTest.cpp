@@ -55,13 +55,8 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     ASSERT_TRUE(RunUntil([&] { return !Me()->isAttacking; }, 60));
 
     // a click on the treasure sails onto it; resting there picks it up
-    std::string treasureId;
-    Vec2 treasureAt;
-    for (const auto& [id, object] : world::TreasuresNetwork::treasures)
-        if (object && (object->transform.Position() - Vec2{6.5f, 0.5f}).Length() < 0.01f) {
-            treasureId = id;
-            treasureAt = object->transform.Position();
-        }
+    const Vec2 treasureAt{6.5f, 0.5f};
+    const std::string treasureId = TreasureAt(treasureAt);
     ASSERT_FALSE(treasureId.empty());
     std::uint64_t gold = Me()->gold;
     Click(treasureAt);
