@@ -4,6 +4,7 @@
 #include "hud/ArmorPlateButton.h"
 #include "hud/AssaultButton.h"
 #include "hud/CannonBallsButton.h"
+#include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
 #include "hud/CustomSlots.h"
 #include "hud/GunpowderBarrelButton.h"
@@ -12,6 +13,8 @@
 #include "hud/Logout.h"
 #include "hud/MiniMap.h"
 #include "hud/PanelSelection.h"
+#include "hud/PerformanceStats.h"
+#include "hud/PerformanceStatsBox.h"
 #include "hud/PlayerControlPanel.h"
 #include "hud/Quest.h"
 #include "hud/ShipDestroyedModal.h"
@@ -25,6 +28,7 @@
 #include "scene/PlayerController.h"
 #include "uikit/UIFactory.h"
 #include "world/ActionsNetwork.h"
+#include "world/PlayersNetwork.h"
 #include "world/WebSocketConnection.h"
 
 namespace hud {
@@ -56,11 +60,15 @@ void Build(const BuildContext& context) {
     root->AddComponent<CustomSlots>().actionsNetwork = context.actions;
     root->AddComponent<PlayerControlPanel>().actionsNetwork = context.actions;
     root->AddComponent<MiniMap>();
+    root->AddComponent<Combats>().playersNetwork = context.players;
     root->AddComponent<CurrenciesBox>();
-    root->AddComponent<ShipDestroyedModal>();
-    root->AddComponent<TextNotification>();
-    root->AddComponent<Logout>();
-    root->AddComponent<Quest>();
+    root->AddComponent<PerformanceStats>();
+    root->AddComponent<PerformanceStatsBox>();
+    root->AddComponent<TextNotification>().actionsNetwork = context.actions;
+    root->AddComponent<Logout>().playersNetwork = context.players;
+    root->AddComponent<Quest>().actionsNetwork = context.actions;
+    // last: the dialog's veil covers every unit before it
+    root->AddComponent<ShipDestroyedModal>().actionsNetwork = context.actions;
 }
 
 }  // namespace hud

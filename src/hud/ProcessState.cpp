@@ -3,15 +3,20 @@
 #include "hud/ArmorPlateButton.h"
 #include "hud/AssaultButton.h"
 #include "hud/CannonBallsButton.h"
+#include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
 #include "hud/CustomSlots.h"
 #include "hud/GunpowderBarrelButton.h"
 #include "hud/HarpoonsButton.h"
 #include "hud/HpProgressBar.h"
 #include "hud/ItemPicture.h"
+#include "hud/PerformanceStats.h"
+#include "hud/Quest.h"
+#include "hud/ShipDestroyedModal.h"
 #include "hud/SpecialButton.h"
 #include "hud/StartAttackButton.h"
 #include "hud/StopAttackButton.h"
+#include "hud/TextNotification.h"
 #include "hud/ToggleRepairButton.h"
 #include "hud/XpProgressBar.h"
 #include "uikit/ProcessState.h"
@@ -36,6 +41,11 @@ void ResetProcessState() {
     SpecialButton::ResetState();
     CustomSlots::ResetState();
     ItemPicture::ResetState();
+    Combats::ResetState();
+    PerformanceStats::ResetState();
+    ShipDestroyedModal::ResetState();
+    TextNotification::ResetState();
+    Quest::ResetState();
 }
 
 }  // namespace hud

@@ -302,21 +302,16 @@ void HttpClient::Remove(HttpTransfer& transfer) {
 
 std::size_t HttpClient::ActiveCount() const { return impl->active.size(); }
 
-HttpClient*& HttpClient::LiveCurrent() {
-    static HttpClient* live = nullptr;
-    return live;
-}
-
 HttpClient& HttpClient::Current() {
     static HttpClient client(SharedOptions());
-    LiveCurrent() = &client;
     return client;
 }
 
 void HttpClient::ConfigureCurrent(HttpClientOptions options) {
-    SharedOptions() = std::move(options);
-    // the shared client may exist already: its next transfers take the new options
-    if (HttpClient* live = LiveCurrent()) live->impl->options = SharedOptions();
+    SharedOptions() = options;
+    // the shared client may be in use already (a reset, another scene in the process): its next transfers
+    // take the new options
+    Current().impl->options = std::move(options);
 }
 
 }  // namespace platform

@@ -81,8 +81,8 @@ public:
 
     // The client the game uses; the app polls it once per frame.
     static HttpClient& Current();
-    // Options of the shared client for every transfer that starts after the call (the app sets them from the
-    // command line; a test pointing the client at another local server sets them again).
+    // Options of the shared client (the app sets them from the command line); transfers started afterwards
+    // use them.
     static void ConfigureCurrent(HttpClientOptions options);
 
     // "a=1&b=x%20y" from fields.
@@ -93,8 +93,6 @@ private:
     friend class HttpTransfer;
     void Remove(HttpTransfer& transfer);
     void EndStalled();
-    // The shared client once it exists, else none.
-    static HttpClient*& LiveCurrent();
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LocalWorldFixture.h"
+#include "LocalWorld.h"
 #include "hud/ArmorPlateButton.h"
 #include "hud/CannonBallsButton.h"
 #include "hud/CustomSlots.h"
@@ -25,7 +25,7 @@
 namespace {
 
 using engine::Vec2;
-using localworld::LocalWorldFixture;
+using localworld::LocalWorld;
 using world::PlayersNetwork;
 
 Vec2 CentreOf(const ui::Element& e) {
@@ -33,7 +33,7 @@ Vec2 CentreOf(const ui::Element& e) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
-class ControlPanelEndToEnd : public LocalWorldFixture {
+class ControlPanelEndToEnd : public LocalWorld {
 protected:
     // The account's map with its ships, faded in.
     void Arrive() {
@@ -41,7 +41,6 @@ protected:
         RunUntil([] { return false; }, 60);
     }
     bool ShotInFlightBy(const std::string& owner) {
-        auto* projectiles = Network().GetComponent<world::ProjectilesNetwork>();
         for (const auto& [id, shot] : projectiles->list)
             if (shot && shot->isFlying && shot->ownerId == owner) return true;
         return false;

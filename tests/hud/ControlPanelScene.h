@@ -77,7 +77,7 @@ struct ControlPanelScene : HudScene {
     }
     template <class F>
     void Patch(scene::MapEntity& ship, const char* field, F set) {
-        shiptest::RunPatch(*registry, ship, field, set);
+        shiptest::PatchField(*registry, ship, field, set);
     }
     template <class V>
     static network::SchemaDictionary<std::string, V> Dict(std::initializer_list<std::pair<std::string, V>> entries) {

@@ -132,6 +132,27 @@ TEST_F(HttpClientTest, UnknownCaIsRefused) {
     EXPECT_TRUE(server.Records("request").empty());
 }
 
+TEST_F(HttpClientTest, TheSharedClientTakesNewOptionsAfterItsFirstUse) {
+    HttpRequest request;
+    request.url = server.ApiUrl("/me");
+    auto once = [&] {
+        HttpClient& shared = HttpClient::Current();
+        auto t = shared.Send(request);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!t->IsDone() && std::chrono::steady_clock::now() < deadline) {
+            shared.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return t->IsDone() && t->HasReply();
+    };
+    HttpClient::ConfigureCurrent({});
+    EXPECT_FALSE(once()) << "the server's CA is not trusted yet";
+    platform::HttpClientOptions options;
+    options.caFile = server.CaFile();
+    HttpClient::ConfigureCurrent(options);
+    EXPECT_TRUE(once());
+}
+
 TEST_F(HttpClientTest, AbandonEndsATransferAtOnce) {
     server.SetReply("/stall", devserver::HttpReply::Stalled());
     HttpRequest request;

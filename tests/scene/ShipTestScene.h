@@ -33,14 +33,14 @@ inline std::string AssetsDir() {
 
 inline constexpr int kLocalId = 7;
 
-// Runs one field handler of the registry the way a patch does: a fresh record with one field set.
+// Runs one field handler of the registry the way a patch does: a fresh record with that field set.
 template <class F>
-void RunPatch(world::PlayersNetwork& registry, scene::MapEntity& ship, const char* field, F set) {
+void PatchField(world::PlayersNetwork& registry, scene::MapEntity& ship, const char* field, F set) {
     network::PlayerSchema r;
     set(r);
-    auto h = registry.FindHandler(field);
-    ASSERT_NE(h, nullptr) << field;
-    h(registry, ship, r);
+    auto handler = registry.FindHandler(field);
+    ASSERT_NE(handler, nullptr) << field;
+    handler(registry, ship, r);
 }
 
 // A 1280x720 scene with the generated assets, a fake clock, raw input with the project's actions, a
@@ -134,7 +134,7 @@ struct ShipScene {
 
     template <class F>
     void Patch(scene::MapEntity& ship, const char* field, F set) {
-        RunPatch(*registry, ship, field, set);
+        PatchField(*registry, ship, field, set);
     }
 
     engine::Vec2 WorldToScreen(engine::Vec2 world) const { return camera->WorldToScreen(world); }

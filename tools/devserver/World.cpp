@@ -103,6 +103,7 @@ void World::AddPlayer() {
     AddSpecialCountdowns(p);
     p.isPlayer = true;
     player = &ships.emplace(p.id, std::move(p)).first->second;
+    GiveQuests();
 }
 
 void World::AddNpcs() {
@@ -238,6 +239,7 @@ void World::Step(double seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
     now += seconds;
     Sail(seconds);
+    StepQuests();
     CommandNpcs();
     FireGuns();
     LandProjectiles();
@@ -246,6 +248,7 @@ void World::Step(double seconds) {
     EndSpecials();
     RespawnNpcs();
     StepLogout();
+    StepNotifications();
     SpawnTreasures();
     KeepLoadProjectilesFlying();
 }

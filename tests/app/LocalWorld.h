@@ -1,7 +1,7 @@
 #pragma once
-// The whole client, headless, against the local server's world, for end-to-end tests: the world's clock is
-// driven with the client's frames (sailing takes as many frames as it would at 60 a second), input goes in as
-// the window system delivers it (SDL's queue), and screenshots go under the build folder. The client can be
+// The whole client, headless, against the local server's world, with the world's clock driven by the client's
+// frames (so sailing takes as many frames as it would at 60 a second): frames, clicks, drags and keys through
+// SDL's queue and screenshots under the build folder ("screenshots/local_world_*.png"). The client can be
 // closed and started again against the same world, as a player restarting the game.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "LocalClient.h"
@@ -23,27 +24,34 @@
 #include "platform/HttpClient.h"
 #include "scene/CameraControl.h"
 #include "scene/MapEntity.h"
+#include "world/ActionsNetwork.h"
 #include "world/MapNetwork.h"
 #include "world/PlayersNetwork.h"
+#include "world/ProjectilesNetwork.h"
 #include "world/TreasuresNetwork.h"
+#include "world/WebSocketConnection.h"
 
 namespace localworld {
 
 using engine::Vec2;
 using world::PlayersNetwork;
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr int kWidth = 960, kHeight = 540;
+inline constexpr double kFrame = 1.0 / 60.0;
+inline constexpr int kWidth = 960, kHeight = 540;
 
-inline devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock) {
+// fixturesDir: the world's fixtures, empty for the server's own.
+inline devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock, const std::string& fixturesDir = {}) {
     devserver::ScriptedWorldOptions o;
     o.drivenClock = true;
+    if (!fixturesDir.empty()) o.world.fixturesDir = fixturesDir;
     o.world.startUnixMs = clock.UnixMillis();  // the cooldowns the client counts down share its clock
     return o;
 }
 
-class LocalWorldFixture : public ::testing::Test {
+class LocalWorld : public ::testing::Test {
 protected:
+    explicit LocalWorld(const std::string& fixturesDir = {}) : world{server, DrivenWorld(clock, fixturesDir)} {}
+
     void SetUp() override {
         world.Start();
         server.Start();
@@ -64,6 +72,11 @@ protected:
     void StartClient() {
         client = std::make_unique<localclient::LocalClient>(clock, kWidth, kHeight);
         ASSERT_TRUE(client->Build(server));
+        engine::SceneObject* net = &client->Network();
+        // the app's command sender, the one the control panel sends through
+        actions = net->GetComponent<world::ActionsNetwork>();
+        ASSERT_NE(actions, nullptr);
+        projectiles = net->GetComponent<world::ProjectilesNetwork>();
     }
     // Quits the client as a player closing the game does; the world goes on.
     void StopClient() {
@@ -71,11 +84,12 @@ protected:
         client->engine.RequestQuit();
         client->engine.Step();
         client.reset();
+        actions = nullptr;
+        projectiles = nullptr;
         PlayersNetwork::players.clear();
         PlayersNetwork::myLocalMapEntity = nullptr;
     }
-    engine::Engine& Engine() { return client->engine; }
-    engine::SceneObject& Network() { return client->Network(); }
+    engine::Engine& Engine() const { return client->engine; }
 
     static std::string ShotDir() { return std::string(TDR_BINARY_DIR) + "/screenshots"; }
 
@@ -98,9 +112,10 @@ protected:
 
     scene::MapEntity* Me() const { return PlayersNetwork::myLocalMapEntity.Get(); }
     Vec2 At(const std::string& id) const { return PlayersNetwork::Find(id)->GetTransform().Position(); }
-    Vec2 ScreenOf(Vec2 world) { return Engine().scene.MainCamera()->WorldToScreen(world); }
+    Vec2 ScreenOf(Vec2 world) const { return Engine().scene.MainCamera()->WorldToScreen(world); }
 
-    // Pointer and key input as the window system would deliver it, one frame for each step.
+    // Pointer and key input as the window system would deliver it: a mouse event of the left button at a
+    // screen point, a left click, a press moved in a few steps and released, a key pressed and released.
     static void PushMouse(Uint32 type, Vec2 screen) {
         SDL_Event e{};
         e.type = type;
@@ -122,8 +137,6 @@ protected:
         PushMouse(SDL_MOUSEBUTTONUP, screen);
         Frame();
     }
-    void Click(Vec2 world) { ClickScreen(ScreenOf(world)); }
-    // A press that moves from one screen point to another in a few steps and is released there.
     void DragScreen(Vec2 from, Vec2 to, int steps = 4) {
         PushMouse(SDL_MOUSEMOTION, from);
         PushMouse(SDL_MOUSEBUTTONDOWN, from);
@@ -145,13 +158,32 @@ protected:
         SDL_PushEvent(&e);
         Frame();
     }
+    void Click(Vec2 world) { ClickScreen(ScreenOf(world)); }
+    // A click on a ship selects it; the attack goes through the command sender with that selection. False when
+    // the ship is not there or the click did not select it.
+    bool ClickAndAttack(const std::string& id) {
+        scene::MapEntity* ship = PlayersNetwork::Find(id);
+        if (!ship) return false;
+        Click(At(id));
+        if (!Me() || Me()->currentSelectedTarget.Get() != ship) return false;
+        actions->StartAttack();
+        return true;
+    }
+    // The id of the treasure lying at a point, empty when none does.
+    static std::string TreasureAt(Vec2 at) {
+        for (const auto& [id, object] : world::TreasuresNetwork::treasures)
+            if (object && (object->transform.Position() - at).Length() < 0.01f) return id;
+        return {};
+    }
     bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
 
     network::ServerEndpoints endpoints = network::ServerEndpoints::Current();
     engine::FakeClock clock{0.0, 1'800'000'000'000LL};
     devserver::DevServer server;
-    devserver::ScriptedWorld world{server, DrivenWorld(clock)};
+    devserver::ScriptedWorld world;
     std::unique_ptr<localclient::LocalClient> client;
+    world::ActionsNetwork* actions = nullptr;
+    world::ProjectilesNetwork* projectiles = nullptr;
     int frames = 0;
 };
 
