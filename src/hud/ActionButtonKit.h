@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "hud/WhileAlive.h"
 #include "uikit/UIFactory.h"
+#include "world/ActionsNetwork.h"
 
 namespace engine {
 struct Sprite;
@@ -24,6 +27,15 @@ public:
     // The kit's action button with the panel's caption.
     static uikit::UIFactory::ActionButtonParts Create(std::shared_ptr<engine::Sprite> icon, const std::string& caption,
                                                       IconSize iconSize);
+
+    // A click handler that sends one command through the unit's actionsNetwork while the unit lives (the button
+    // may outlive it in the shared document).
+    template <class Unit>
+    static std::function<void()> SendOnClick(Unit* unit, void (world::ActionsNetwork::*command)()) {
+        return WhileAlive(unit, [command](Unit& u) {
+            if (world::ActionsNetwork* actions = u.actionsNetwork.Get()) (actions->*command)();
+        });
+    }
 
     static void SetVisible(ui::Element* element, bool visible);
     static void SetDisplayed(ui::Element* element, bool displayed);

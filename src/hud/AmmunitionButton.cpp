@@ -3,7 +3,8 @@
 #include "hud/ActionButtonKit.h"
 #include "hud/CustomSlots.h"
 #include "hud/ItemPicture.h"
-#include "hud/LocalShipReach.h"
+#include "hud/LocalShip.h"
+#include "hud/WhileAlive.h"
 #include "scene/MapEntity.h"
 #include "ui/InlineStyle.h"
 #include "ui/controls/Button.h"
@@ -37,17 +38,15 @@ void AmmunitionButton::Awake() {
     parts.button->Add(overlay.overlay);
     ActionButtonKit::SetVisible(parts.counter.get(), true);
     state = std::make_unique<ButtonState>(ButtonState{this, parts.button, overlay.setCooldown, parts.icon, parts.counter});
-    // the button may outlive the unit: its handler holds a handle, never the unit itself
-    parts.button->AddClickHandler([self = engine::Handle<AmmunitionButton>(this)] {
-        if (self) self->ToggleItemList();
-    });
+    // the button may outlive the unit
+    parts.button->AddClickHandler(WhileAlive(this, &AmmunitionButton::ToggleItemList));
     family.changed->Add(this, [this] { Refresh(); });
 }
 
 void AmmunitionButton::Refresh() {
-    LocalShipReach reach = LocalShipReach::From(actionsNetwork.Get());
-    if (!reach) return;
-    const scene::MapEntity& ship = *reach.ship;
+    const scene::MapEntity* found = LocalShip::Through(actionsNetwork);
+    if (!found) return;
+    const scene::MapEntity& ship = *found;
     const std::int64_t* length = ship.countdowns.Find(family.cooldownKey);
     state->setCooldown(ship.GetCountdownRemainingMs(family.cooldownKey), length ? *length : 0);
     if (ship.items.empty()) return;
@@ -62,9 +61,9 @@ void AmmunitionButton::ToggleItemList() {
         ActionButtonKit::SetDisplayed(itemList.get(), false);
         return;
     }
-    LocalShipReach reach = LocalShipReach::From(actionsNetwork.Get());
-    if (!reach) return;
-    const scene::MapEntity& ship = *reach.ship;
+    const scene::MapEntity* found = LocalShip::Through(actionsNetwork);
+    if (!found) return;
+    const scene::MapEntity& ship = *found;
     std::vector<std::pair<std::string, std::int64_t>> owned;
     for (const auto& [key, count] : ship.items)
         if (IsFamilyKey(key)) owned.emplace_back(key, count);
@@ -94,18 +93,13 @@ std::shared_ptr<ui::Element> AmmunitionButton::CreateEntry(const std::string& ke
         UIFactory::SetBorderColor(entry.button.get(), kSelectedBorder);
     }
     auto entryState = std::make_shared<ItemEntryState>(ItemEntryState{key, count, state.get()});
-    engine::Handle<AmmunitionButton> self(this);
     auto drag = std::make_shared<uikit::DragManipulator>(
-        [self, entryState] {
-            if (self) self->ChooseItem(entryState->key);
-        },
-        true, entry.icon, key, &CustomSlots::AssignItemAtPointer);
+        WhileAlive(this, [entryState](AmmunitionButton& unit) { unit.ChooseItem(entryState->key); }), true,
+        entry.icon, key, &CustomSlots::AssignItemAtPointer);
     entry.button->AddManipulator(drag);
-    if (family.entryClickChooses) {
-        entry.button->AddClickHandler([self, entryState] {
-            if (self) self->ChooseItemByClick(entryState->key);
-        });
-    }
+    if (family.entryClickChooses)
+        entry.button->AddClickHandler(
+            WhileAlive(this, [entryState](AmmunitionButton& unit) { unit.ChooseItemByClick(entryState->key); }));
     return entry.button;
 }
 

@@ -1,7 +1,8 @@
 #include "hud/AssaultButton.h"
 
 #include "hud/ActionButtonKit.h"
-#include "hud/LocalShipReach.h"
+#include "hud/LocalShip.h"
+#include "hud/WhileAlive.h"
 #include "scene/MapEntity.h"
 #include "ui/ElementScheduler.h"
 #include "ui/controls/Button.h"
@@ -10,10 +11,10 @@
 namespace hud {
 
 void AssaultButtonState::Poll() {
-    LocalShipReach reach = LocalShipReach::From(owner->actionsNetwork.Get());
-    scene::MapEntity* target = reach ? reach.ship->currentSelectedTarget.Get() : nullptr;
+    scene::MapEntity* ship = LocalShip::Through(owner->actionsNetwork);
+    scene::MapEntity* target = ship ? ship->currentSelectedTarget.Get() : nullptr;
     button->SetEnabled(target && target->isHeavyDamaged && !target->hasRippleEffect &&
-                       scene::MapEntity::IsWithinRange(reach.ship->GetTransform().Position(),
+                       scene::MapEntity::IsWithinRange(ship->GetTransform().Position(),
                                                        target->GetTransform().Position(), AssaultButton::kRange));
 }
 
@@ -27,17 +28,10 @@ void AssaultButton::ResetState() { button = {}; }
 void AssaultButton::Awake() {
     button = ActionButtonKit::Create(ActionButtonKit::Icon("gui_icons_assault"), "ASSAULT", ActionButtonKit::IconSize::Kit);
     state = std::make_unique<AssaultButtonState>(AssaultButtonState{this, button.button});
-    // the button may outlive the unit: its handlers hold a handle, never the unit itself
-    engine::Handle<AssaultButton> self(this);
-    button.button->AddClickHandler([self] {
-        if (self) self->state->OnClicked();
-    });
+    // the button may outlive the unit
+    button.button->AddClickHandler(WhileAlive(this, [](AssaultButton& unit) { unit.state->OnClicked(); }));
     state->Poll();
-    button.button->Schedule()
-        .Execute([self] {
-            if (self) self->state->Poll();
-        })
-        ->Every(kPollMs);
+    button.button->Schedule().Execute(WhileAlive(this, [](AssaultButton& unit) { unit.state->Poll(); }))->Every(kPollMs);
 }
 
 }  // namespace hud

@@ -3,6 +3,7 @@
 #include "hud/ActionButtonKit.h"
 #include "hud/CustomSlots.h"
 #include "hud/ItemPicture.h"
+#include "hud/WhileAlive.h"
 #include "scene/MapEntity.h"
 #include "ui/ElementScheduler.h"
 #include "ui/InlineStyle.h"
@@ -90,10 +91,8 @@ std::shared_ptr<ui::Element> CustomSlots::BuildBar() {
     fold->Style().SetAlignSelf(ui::Align::Center);
     fold->Style().SetFontSize(16);
     fold->SetText(barState->visible ? "-" : "+");
-    // the button may outlive the unit: its handler holds a handle, never the unit itself
-    fold->AddClickHandler([self = engine::Handle<CustomSlots>(this)] {
-        if (self) self->OnFoldClicked();
-    });
+    // the bar may outlive the unit
+    fold->AddClickHandler(WhileAlive(this, &CustomSlots::OnFoldClicked));
     barState->foldButton = fold;
     bar->Add(fold);
 
@@ -110,11 +109,7 @@ std::shared_ptr<ui::Element> CustomSlots::BuildBar() {
         for (auto& element : barState->animated) ActionButtonKit::SetDisplayed(element.get(), false);
         bar->Style().SetWidth(ui::Length::Auto());
     }
-    bar->Schedule()
-        .Execute([self = engine::Handle<CustomSlots>(this)] {
-            if (self) self->RefreshCounts();
-        })
-        ->Every(kCountsRefreshMs);
+    bar->Schedule().Execute(WhileAlive(this, &CustomSlots::RefreshCounts))->Every(kCountsRefreshMs);
     return bar;
 }
 

@@ -5,7 +5,8 @@
 #include "hud/ActionButtonKit.h"
 #include "hud/CustomSlots.h"
 #include "hud/ItemPicture.h"
-#include "hud/LocalShipReach.h"
+#include "hud/LocalShip.h"
+#include "hud/WhileAlive.h"
 #include "scene/MapEntity.h"
 #include "ui/InlineStyle.h"
 #include "ui/controls/Button.h"
@@ -52,8 +53,8 @@ void SpecialButton::PickerState::TogglePicker() {
         return;
     }
     if (!owner->pickerColumn) {
-        LocalShipReach reach = LocalShipReach::From(owner->actionsNetwork.Get());
-        owner->pickerColumn = ActionButtonKit::CreatePopup(*button, static_cast<int>(OwnedSpecials(reach.ship).size()));
+        const scene::MapEntity* ship = LocalShip::Through(owner->actionsNetwork);
+        owner->pickerColumn = ActionButtonKit::CreatePopup(*button, static_cast<int>(OwnedSpecials(ship).size()));
         button->Add(owner->pickerColumn);
     }
     RebuildPicker();
@@ -61,14 +62,13 @@ void SpecialButton::PickerState::TogglePicker() {
 }
 
 void SpecialButton::PickerState::RebuildPicker() {
-    LocalShipReach reach = LocalShipReach::From(owner->actionsNetwork.Get());
-    if (!reach || !owner->pickerColumn) return;
-    const auto owned = OwnedSpecials(reach.ship);
+    const scene::MapEntity* ship = LocalShip::Through(owner->actionsNetwork);
+    if (!ship || !owner->pickerColumn) return;
+    const auto owned = OwnedSpecials(ship);
     ui::Element& picker = *owner->pickerColumn;
     ActionButtonKit::SizePopup(picker, *button, static_cast<int>(owned.size()));
     picker.Clear();
     owner->pickerEntries.clear();
-    engine::Handle<SpecialButton> self(owner);
     for (const auto& [key, count] : owned) {
         UIFactory::ActionButtonParts entry = UIFactory::CreateActionButton(nullptr);
         UIFactory::CooldownOverlayParts overlay = UIFactory::CreateCooldownOverlay();
@@ -81,32 +81,30 @@ void SpecialButton::PickerState::RebuildPicker() {
 
         auto entryState = std::make_shared<PickerEntryState>(PickerEntryState{key, count, this});
         auto drag = std::make_shared<uikit::DragManipulator>(
-            [self, entryState] {
-                if (self) self->state->Activate(entryState->key);
-            },
-            true, entry.icon, key, &CustomSlots::AssignItemAtPointer);
+            WhileAlive(owner, [entryState](SpecialButton& unit) { unit.state->Activate(entryState->key); }), true,
+            entry.icon, key, &CustomSlots::AssignItemAtPointer);
         entry.button->AddManipulator(drag);
         // the same choice by the entry's own click, taken only from a shown picker: the tap that already
         // activated and closed it sends nothing more
-        entry.button->AddClickHandler([self, entryState] {
-            if (self && self->IsPickerShown()) self->state->Activate(entryState->key);
-        });
+        entry.button->AddClickHandler(WhileAlive(owner, [entryState](SpecialButton& unit) {
+            if (unit.IsPickerShown()) unit.state->Activate(entryState->key);
+        }));
         owner->pickerEntries[key] = PickerEntry{overlay.setCooldown, entry.counter};
         picker.Add(entry.button);
     }
     owner->shownSpecials = SortedKeys(owned);
     // fresh entries show the running cooldowns at once, not only from the next refresh on
-    RefreshEntries(*reach.ship);
+    RefreshEntries(*ship);
 }
 
 void SpecialButton::PickerState::RefreshSpecials() {
-    LocalShipReach reach = LocalShipReach::From(owner->actionsNetwork.Get());
-    if (!reach) {
+    const scene::MapEntity* found = LocalShip::Through(owner->actionsNetwork);
+    if (!found) {
         // no ship owns no special
         button->SetEnabled(false);
         return;
     }
-    const scene::MapEntity& ship = *reach.ship;
+    const scene::MapEntity& ship = *found;
     const auto owned = OwnedSpecials(&ship);
     button->SetEnabled(!owned.empty());
     if (owner->IsPickerShown() && SortedKeys(owned) != owner->shownSpecials) RebuildPicker();
@@ -133,10 +131,8 @@ void SpecialButton::Awake() {
     button = ActionButtonKit::Create(ActionButtonKit::Icon("gui_icons_special"), "SPECIAL",
                                      ActionButtonKit::IconSize::Reduced);
     state = std::make_unique<PickerState>(PickerState{this, button.button});
-    // the button may outlive the unit: its handler holds a handle, never the unit itself
-    button.button->AddClickHandler([self = engine::Handle<SpecialButton>(this)] {
-        if (self) self->state->TogglePicker();
-    });
+    // the button may outlive the unit
+    button.button->AddClickHandler(WhileAlive(this, [](SpecialButton& unit) { unit.state->TogglePicker(); }));
     refreshRequested.Add(this, [this] { state->RefreshSpecials(); });
     state->RefreshSpecials();
 }

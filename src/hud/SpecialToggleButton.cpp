@@ -1,7 +1,8 @@
 #include "hud/SpecialToggleButton.h"
 
 #include "hud/ActionButtonKit.h"
-#include "hud/LocalShipReach.h"
+#include "hud/LocalShip.h"
+#include "hud/WhileAlive.h"
 #include "scene/MapEntity.h"
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
@@ -42,25 +43,24 @@ void SpecialToggleButton::Awake() {
     *family.box = box;
 
     state = std::make_unique<ButtonState>(ButtonState{this, icon, count});
-    // the icon may outlive the unit: its handler holds a handle, never the unit itself
-    icon->RegisterCallback<ui::ClickEvent>([self = engine::Handle<SpecialToggleButton>(this)](ui::ClickEvent&) {
-        if (self) self->OnClicked();
-    });
+    // the icon may outlive the unit
+    icon->RegisterCallback<ui::ClickEvent>(
+        [clicked = WhileAlive(this, &SpecialToggleButton::OnClicked)](ui::ClickEvent&) { clicked(); });
     family.changed->Add(this, [this] { Refresh(); });
 }
 
 void SpecialToggleButton::OnClicked() {
-    LocalShipReach reach = LocalShipReach::From(actionsNetwork.Get());
-    if (!reach) return;
-    const bool onNow = (reach.ship->enabledSpecials & family.bit) != 0;
+    const scene::MapEntity* ship = LocalShip::Through(actionsNetwork);
+    if (!ship) return;
+    const bool onNow = (ship->enabledSpecials & family.bit) != 0;
     state->icon->Style().SetOpacity(onNow ? kOffOpacity : kOnOpacity);
     if (world::ActionsNetwork* actions = actionsNetwork.Get()) (actions->*family.toggle)();
 }
 
 void SpecialToggleButton::Refresh() {
-    LocalShipReach reach = LocalShipReach::From(actionsNetwork.Get());
-    if (!reach) return;
-    const scene::MapEntity& ship = *reach.ship;
+    const scene::MapEntity* found = LocalShip::Through(actionsNetwork);
+    if (!found) return;
+    const scene::MapEntity& ship = *found;
     const std::int64_t* owned = ship.items.Find(family.itemKey);
     UIFactory::SetText(state->countText.get(), uikit::TextUtils::FormatNumber(owned ? *owned : std::int64_t{0}));
     state->icon->Style().SetOpacity((ship.enabledSpecials & family.bit) != 0 ? kOnOpacity : kOffOpacity);

@@ -1,12 +1,13 @@
 #include "hud/StartAttackButton.h"
 
 #include "hud/ActionButtonKit.h"
-#include "hud/LocalShipReach.h"
+#include "hud/LocalShip.h"
 #include "scene/MapEntity.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "world/ActionsNetwork.h"
 #include "world/PlayersNetwork.h"
+#include "world/WebSocketConnection.h"
 
 namespace hud {
 
@@ -30,9 +31,9 @@ std::string StartAttackButton::FormatReload(std::int32_t cannonMs, std::int32_t 
 }
 
 void StartAttackButton::ButtonState::Refresh() {
-    LocalShipReach reach = LocalShipReach::From(owner->actionsNetwork.Get());
-    if (!reach) return;
-    scene::MapEntity& ship = *reach.ship;
+    scene::MapEntity* found = LocalShip::Through(owner->actionsNetwork);
+    if (!found) return;
+    scene::MapEntity& ship = *found;
     const std::int32_t cannon = ship.GetCountdownRemainingMs("cannonGun");
     const std::int32_t harpoon = ship.GetCountdownRemainingMs("harpoonGun");
     const std::string text = FormatReload(cannon, harpoon);
@@ -40,7 +41,10 @@ void StartAttackButton::ButtonState::Refresh() {
     UIFactory::SetText(counter.get(), text);
     if (text.empty()) return;
     // while a reload runs the selection is applied again at every refresh
-    if (!ship.targetId.empty()) reach.players->SetLocalTarget(ship, world::PlayersNetwork::Find(ship.targetId));
+    if (ship.targetId.empty()) return;
+    // the ship came through the session's registry, so both are there
+    world::PlayersNetwork& players = *owner->actionsNetwork->client->playersNetwork;
+    players.SetLocalTarget(ship, world::PlayersNetwork::Find(ship.targetId));
 }
 
 void StartAttackButton::ResetState() { button = {}; }
@@ -48,10 +52,7 @@ void StartAttackButton::ResetState() { button = {}; }
 void StartAttackButton::Awake() {
     button = ActionButtonKit::Create(ActionButtonKit::Icon("gui_icons_start_attack"), "ATTACK", ActionButtonKit::IconSize::Kit);
     ActionButtonKit::SetVisible(button.counter.get(), true);
-    // the button may outlive the unit: its handler holds a handle, never the unit itself
-    button.button->AddClickHandler([self = engine::Handle<StartAttackButton>(this)] {
-        if (world::ActionsNetwork* actions = self ? self->actionsNetwork.Get() : nullptr) actions->StartAttack();
-    });
+    button.button->AddClickHandler(ActionButtonKit::SendOnClick(this, &world::ActionsNetwork::StartAttack));
     state = std::make_unique<ButtonState>(ButtonState{this, button.counter});
     refreshRequested.Add(this, [this] { state->Refresh(); });
 }

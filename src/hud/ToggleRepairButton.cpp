@@ -4,7 +4,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Scene.h"
 #include "hud/ActionButtonKit.h"
-#include "hud/LocalShipReach.h"
+#include "hud/LocalShip.h"
 #include "scene/MapEntity.h"
 #include "scene/SoundManager.h"
 #include "ui/controls/Button.h"
@@ -15,9 +15,9 @@ namespace hud {
 using uikit::UIFactory;
 
 void ToggleRepairButton::ButtonState::Refresh() {
-    LocalShipReach reach = LocalShipReach::From(owner->actionsNetwork.Get());
-    if (!reach) return;
-    const scene::MapEntity& ship = *reach.ship;
+    const scene::MapEntity* found = LocalShip::Through(owner->actionsNetwork);
+    if (!found) return;
+    const scene::MapEntity& ship = *found;
     const std::int32_t remaining = ship.GetCountdownRemainingMs("repair");
     const std::int64_t* length = ship.countdowns.Find("repair");
     setCooldown(remaining, length ? *length : 0);
@@ -35,10 +35,7 @@ void ToggleRepairButton::Awake() {
                                      ActionButtonKit::IconSize::Reduced);
     UIFactory::CooldownOverlayParts overlay = UIFactory::CreateCooldownOverlay();
     button.button->Add(overlay.overlay);
-    // the button may outlive the unit: its handler holds a handle, never the unit itself
-    button.button->AddClickHandler([self = engine::Handle<ToggleRepairButton>(this)] {
-        if (world::ActionsNetwork* actions = self ? self->actionsNetwork.Get() : nullptr) actions->ToggleRepair();
-    });
+    button.button->AddClickHandler(ActionButtonKit::SendOnClick(this, &world::ActionsNetwork::ToggleRepair));
     state = std::make_unique<ButtonState>(ButtonState{this, overlay.setCooldown, button.button, button.crossOverlay,
                                                       engine::AudioClip::Load(GetScene().resources, kHammerSoundPath)});
     refreshRequested.Add(this, [this] { state->Refresh(); });
