@@ -60,6 +60,7 @@ std::optional<StandInInstallBridge::Package> StandInInstallBridge::Read(const st
 
 void StandInInstallBridge::Enter(const char* call) {
     calls.emplace_back(call);
+    if (onCall) onCall(call);
     if (failingCall == call) throw InstallBridgeError(std::string(call) + " failed (stand-in)");
 }
 

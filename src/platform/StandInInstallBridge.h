@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     std::string installError = "The package conflicts with an installed package";
     // A call, by the bridge's own name ("canInstall", "installApk", "getInstallStatus", ...), that throws.
     std::string failingCall;
+    // Runs at the start of every call, with its name.
+    std::function<void(const std::string&)> onCall;
 
     // The calls made, by name, oldest first; the package handed to the installer.
     std::vector<std::string> calls;

@@ -44,12 +44,6 @@ bool IsHttps(const std::string& address) {
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-// Removes the download file however the routine ends: done, failed, or stopped with its component.
-struct TemporaryApk {
-    std::string path;
-    ~TemporaryApk() { AndroidSelfUpdater::DeleteTemporaryApk(path); }
-};
-
 std::optional<std::string> ReadVersionFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -139,8 +133,6 @@ engine::Routine AndroidSelfUpdater::UpdateDownloadRoutine() {
         ShowFailure("COULD NOT PREPARE DOWNLOAD");
         co_return;
     }
-    const TemporaryApk partial{temp};
-
     // The digest first: a site that publishes one has every package checked against it; a site without one
     // (no file there) leaves the package to the installer's checks of package id, version name and code.
     std::optional<std::string> digest;
@@ -169,6 +161,7 @@ engine::Routine AndroidSelfUpdater::UpdateDownloadRoutine() {
     request.downloadPath = temp;
     request.timeoutSeconds = 0;
     request.stallSeconds = downloadStallSeconds;
+    // stopping the routine releases the request, which removes its partial file
     platform::PendingRequest package(std::move(request), httpClient);
     while (!package.Done()) {
         progressBar->SetValue(static_cast<float>(std::clamp(package.Progress(), 0.0, 1.0) * 100.0));
