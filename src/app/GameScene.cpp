@@ -113,7 +113,8 @@ void PlaceSelfUpdater(engine::Scene& scene, engine::SceneObject& uiRoot, const A
     if (!bridge) return;
     auto& selfUpdater = uiRoot.AddComponent<updater::AndroidSelfUpdater>();
     selfUpdater.bridge = std::move(bridge);
-    selfUpdater.host = std::make_shared<updater::ApplicationHost>(scene.app, network::ServerEndpoints::Current().website);
+    const std::string website = network::ServerEndpoints::Current().website;
+    selfUpdater.host = std::make_shared<updater::ApplicationHost>(scene.app, website);
 }
 
 }  // namespace

@@ -302,11 +302,20 @@ void HttpClient::Remove(HttpTransfer& transfer) {
 
 std::size_t HttpClient::ActiveCount() const { return impl->active.size(); }
 
+namespace {
+bool currentMade = false;
+}  // namespace
+
 HttpClient& HttpClient::Current() {
     static HttpClient client(SharedOptions());
+    currentMade = true;
     return client;
 }
 
-void HttpClient::ConfigureCurrent(HttpClientOptions options) { SharedOptions() = std::move(options); }
+// A client made already takes them too: each transfer reads the options when it starts.
+void HttpClient::ConfigureCurrent(HttpClientOptions options) {
+    SharedOptions() = options;
+    if (currentMade) Current().impl->options = std::move(options);
+}
 
 }  // namespace platform

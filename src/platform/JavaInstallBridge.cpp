@@ -115,7 +115,8 @@ struct BridgeCall : JavaCall {
 
 }  // namespace
 
-JavaInstallBridge::JavaInstallBridge(EnvProvider e, std::string player) : env(std::move(e)), playerClass(std::move(player)) {}
+JavaInstallBridge::JavaInstallBridge(EnvProvider e, std::string player)
+    : env(std::move(e)), playerClass(std::move(player)) {}
 
 std::string JavaInstallBridge::PackageName() {
     JavaCall call(static_cast<JNIEnv*>(env()), "getPackageName");

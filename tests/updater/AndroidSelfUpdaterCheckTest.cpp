@@ -43,7 +43,8 @@ TEST_F(SelfUpdaterTest, TheCheckEndsOnTheScreenItsSituationCallsFor) {
          true},
         {"downloaded without a version name", "0.2.0", {}, "", unversioned, 1,
          "SERVER APK IS UNVERSIONED; EXPECTED 0.2.0", "RETRY", 1, false},
-        {"same version code as installed", "0.2.0", {}, "", {}, 2, "APK VERSION CODE 2 MUST EXCEED 2", "RETRY", 1, false},
+        {"same version code as installed", "0.2.0", {}, "", {}, 2, "APK VERSION CODE 2 MUST EXCEED 2", "RETRY", 1,
+         false},
         {"another app's package", "0.2.0", {}, "", StandInInstallBridge::Format({"net.other.game", 9, "0.2.0"}), 1,
          "APK HAS THE WRONG PACKAGE ID", "RETRY", 1, false},
         {"another version name", "0.2.0", {}, "", StandInInstallBridge::Format({"net.tidereach.client", 3, "0.3.0"}), 1,
@@ -95,16 +96,12 @@ TEST_F(SelfUpdaterTest, AVerifiedDownloadIsKeptWithTheVersionItWasVerifiedAgains
     EXPECT_EQ(records[1]["path"], DownloadArea::kDigestPath);
     EXPECT_EQ(records[2]["path"], DownloadArea::kPackagePath);
     for (const auto& r : records) EXPECT_FALSE(r["headers"].contains("X-API-KEY"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Exception), 0) << testing::PrintToString(log.Texts());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Exception), 0)
+        << testing::PrintToString(log.Texts());
 }
 
 TEST_F(SelfUpdaterTest, TheProgressBarFollowsTheDownload) {
-    const std::string body = StandInInstallBridge::Format(SitePackage()) + std::string(20000, '#');
-    ServePackage(body);
-    server->SetReply(DownloadArea::kPackagePath, HttpReply::StalledAfter(body, body.size() / 2));
-    stallSeconds = 30;
-    Place();
-    ASSERT_TRUE(RunUntil([&] { return Progress() > 0; }));
+    ASSERT_TRUE(PlaceHalfDownloaded());
     EXPECT_EQ(Status(), "DOWNLOADING UPDATE");
     EXPECT_NEAR(Progress(), 50, 1);
     EXPECT_EQ(Action(), "");

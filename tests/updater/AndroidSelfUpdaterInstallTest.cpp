@@ -173,11 +173,11 @@ protected:
         EXPECT_TRUE(HeadlessPanel::Near(ui.view.Pixel(panel.x + 8, panel.y + 8), {0.12f, 0.16f, 0.22f, 1}, 0.03f));
         const ui::Rect bar = updater->progressBar->WorldBound();
         const bool full = Progress() >= 100;
-        EXPECT_TRUE(HeadlessPanel::Near(ui.view.Pixel(bar.x + 3, bar.y + bar.height / 2),
-                                        Progress() > 0 ? ui::Color{0.2f, 0.6f, 0.2f, 1} : ui::Color{0.2f, 0.2f, 0.2f, 1}));
+        const ui::Color fill{0.2f, 0.6f, 0.2f, 1}, track{0.2f, 0.2f, 0.2f, 1};
+        const float middle = bar.y + bar.height / 2;
+        EXPECT_TRUE(HeadlessPanel::Near(ui.view.Pixel(bar.x + 3, middle), Progress() > 0 ? fill : track));
         if (full) {
-            EXPECT_TRUE(HeadlessPanel::Near(ui.view.Pixel(bar.x + bar.width - 3, bar.y + bar.height / 2),
-                                            {0.2f, 0.6f, 0.2f, 1}));
+            EXPECT_TRUE(HeadlessPanel::Near(ui.view.Pixel(bar.x + bar.width - 3, middle), fill));
         }
         for (auto* button : {updater->actionButton.get(), updater->continueButton.get()}) {
             if (button->Style().GetDisplay() == ui::DisplayStyle::None) continue;
@@ -199,14 +199,8 @@ TEST_F(SelfUpdaterScreensTest, EveryScreen) {
     // downloading, half way
     versionTimeout = 0.5;
     Reset();
-    const std::string body = StandInInstallBridge::Format(SitePackage()) + std::string(20000, '#');
-    ServePackage(body);
-    server->SetReply(DownloadArea::kPackagePath, HttpReply::StalledAfter(body, body.size() / 2));
-    stallSeconds = 30;
-    Place();
-    ASSERT_TRUE(RunUntil([&] { return Progress() > 0; }));
+    ASSERT_TRUE(PlaceHalfDownloaded());
     Shoot("downloading");
-    stallSeconds = 0.3;
 
     // verifying: drawn while the installer reads the package
     Reset();

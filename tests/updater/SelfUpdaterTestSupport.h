@@ -78,7 +78,8 @@ protected:
         if (updater) ui.scene.Destroy(updater);
         ui.Frames(1);
         updater = nullptr;
-        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+            std::filesystem::remove_all(entry.path());
         server->ClearReplies();
         server->ClearRecords();
         bridge = std::make_shared<StandInInstallBridge>();
@@ -113,10 +114,25 @@ protected:
 
     // The package the site serves, with its digest beside it.
     void ServePackage(const std::string& body) {
-        server->SetReply(devserver::DownloadArea::kPackagePath, {200, body, "application/octet-stream"});
-        server->SetReply(devserver::DownloadArea::kDigestPath, {200, devserver::DownloadArea::DigestLine(body), "text/plain"});
+        using devserver::DownloadArea;
+        server->SetReply(DownloadArea::kPackagePath, {200, body, "application/octet-stream"});
+        server->SetReply(DownloadArea::kDigestPath, {200, DownloadArea::DigestLine(body), "text/plain"});
     }
-    void ServePackage(const StandInInstallBridge::Package& package) { ServePackage(StandInInstallBridge::Format(package)); }
+    void ServePackage(const StandInInstallBridge::Package& package) {
+        ServePackage(StandInInstallBridge::Format(package));
+    }
+    // Places the updater with a package that stops half way and stays silent; returns once the bar has moved.
+    bool PlaceHalfDownloaded() {
+        const std::string body = StandInInstallBridge::Format(SitePackage()) + std::string(20000, '#');
+        ServePackage(body);
+        server->SetReply(devserver::DownloadArea::kPackagePath,
+                         devserver::HttpReply::StalledAfter(body, body.size() / 2));
+        const double stall = stallSeconds;
+        stallSeconds = 30;
+        Place();
+        stallSeconds = stall;
+        return RunUntil([&] { return updater->progressBar->Value() > 0; });
+    }
     void ServeVersion(const std::string& text) {
         server->SetReply(devserver::DownloadArea::kVersionPath, {200, text, "text/plain"});
     }
