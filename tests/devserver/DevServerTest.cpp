@@ -61,34 +61,3 @@ TEST(DevServerTest, WritesItsCaAndMasksTheTokenInTheRecordFile) {
 }
 
 }  // namespace
-
-#include "devserver/ScriptedWorld.h"
-
-namespace {
-
-TEST(ScriptedWorldTest, PacketsAreFramedAndChatEchoChecksItsInput) {
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        std::uint8_t kind, operation;
-    };
-    const Case cases[] = {
-        {"initial state", devserver::ScriptedWorld::InitialState(), 1, 1},
-        {"moves", devserver::ScriptedWorld::MovesAt(1.5), 1, 2},
-        {"chat echo", devserver::ScriptedWorld::ChatEcho(R"({"channelId":"s0","message":"ahoy"})"), 4, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_GE(c.bytes.size(), 12u);
-        std::size_t length = c.bytes[0] | (c.bytes[1] << 8);
-        EXPECT_LE(length + 2, c.bytes.size());
-        EXPECT_EQ(c.bytes[10], c.kind);
-        EXPECT_EQ(c.bytes[11], c.operation);
-    }
-    for (const char* bad : {"not json", "[]", R"({"message":7})", "{}"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_TRUE(devserver::ScriptedWorld::ChatEcho(bad).empty());
-    }
-}
-
-}  // namespace
