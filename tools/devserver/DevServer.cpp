@@ -28,7 +28,7 @@ using nlohmann::json;
 
 namespace {
 
-// The values of the token in the record file.
+// The secrets in the record file: the token wherever it travels, and the password.
 json MaskedForFile(json record) {
     if (record.contains("query") && record["query"].contains("auth"))
         record["query"]["auth"] = DevServer::Mask(record["query"]["auth"].get<std::string>());
@@ -48,8 +48,21 @@ json MaskedForFile(json record) {
         }
         record["target"] = target;
     }
-    if (record.contains("form") && record["form"].contains("token"))
-        record["form"]["token"] = DevServer::Mask(record["form"]["token"].get<std::string>());
+    if (record.contains("form") && record["form"].is_object()) {
+        bool masked = false;
+        for (const char* secret : {"token", "password"})
+            if (record["form"].contains(secret) && record["form"][secret].is_string()) {
+                record["form"][secret] = DevServer::Mask(record["form"][secret].get<std::string>());
+                masked = true;
+            }
+        if (masked) {
+            // the raw body carries them too: rebuild it from the masked form
+            std::string body;
+            for (auto& [key, value] : record["form"].items())
+                body += (body.empty() ? "" : "&") + key + "=" + value.get<std::string>();
+            record["body"] = body;
+        }
+    }
     return record;
 }
 

@@ -23,6 +23,7 @@ struct HttpReply {
     std::string contentType = "application/json";
     bool stall = false;  // read the request, never answer
     bool fail = false;   // read the request, drop the connection
+    double delaySeconds = 0;  // answer this long after the request came in
 
     static HttpReply Stalled() {
         HttpReply r;
