@@ -98,13 +98,32 @@ HttpReply ApiSession::ReplyFor(const std::string& path, const json& record) cons
     return FromFixture(path);
 }
 
+// A fixture name is "/segment/segment...", each segment letters, digits, "-" or "_": nothing can name a file
+// outside the fixtures folder (no "..", no empty segment, no absolute path).
+static bool IsFixtureName(const std::string& name) {
+    if (name.size() < 2 || name[0] != '/') return false;
+    bool segmentEmpty = true;
+    for (std::size_t i = 1; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c == '/') {
+            if (segmentEmpty) return false;
+            segmentEmpty = true;
+        } else if (std::isalnum(c) || c == '-' || c == '_') {
+            segmentEmpty = false;
+        } else {
+            return false;
+        }
+    }
+    return !segmentEmpty;
+}
+
 HttpReply ApiSession::FromFixture(const std::string& path) const {
     HttpReply reply;
     std::string name = path;
-    while (!name.empty() && name.back() == '/') name.pop_back();
-    bool safe = !name.empty() && name.find("..") == std::string::npos;
-    std::filesystem::path file = std::filesystem::path(server.options.fixturesDir) / (name.substr(1) + ".json");
-    std::ifstream in(file);
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    const bool safe = IsFixtureName(name);
+    std::ifstream in;
+    if (safe) in.open(std::filesystem::path(server.options.fixturesDir) / (name.substr(1) + ".json"));
     if (!safe || !in) {
         reply.status = 404;
         reply.body = R"({"tag":"error","message":"Not found"})";

@@ -28,41 +28,47 @@ using nlohmann::json;
 
 namespace {
 
-// The secrets in the record file: the token wherever it travels, and the password.
+std::string Lower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Names of query keys, form fields and headers whose values are secrets, in lower case.
+bool IsSecretName(const std::string& name) {
+    static const char* const kSecrets[] = {"auth",          "token",         "password",  "passwd",     "secret",
+                                           "key",           "apikey",        "api_key",   "x-api-key",  "authorization",
+                                           "cookie",        "set-cookie",    "proxy-authorization"};
+    const std::string lower = Lower(name);
+    for (const char* secret : kSecrets)
+        if (lower == secret) return true;
+    return false;
+}
+
+void MaskSecrets(json& fields) {
+    if (!fields.is_object()) return;
+    for (auto& [name, value] : fields.items())
+        if (IsSecretName(name)) value = value.is_string() ? json(DevServer::Mask(value.get<std::string>())) : json("***");
+}
+
+std::string Joined(const std::string& head, const json& fields) {
+    std::string text = head;
+    char sep = head.empty() ? '\0' : '?';
+    for (auto& [key, value] : fields.items()) {
+        if (sep) text += sep;
+        text += key + "=" + (value.is_string() ? value.get<std::string>() : value.dump());
+        sep = '&';
+    }
+    return text;
+}
+
+// The record as the file keeps it: every secret value masked, and the raw texts that carry them (the target,
+// the body) rebuilt from the masked fields.
 json MaskedForFile(json record) {
-    if (record.contains("query") && record["query"].contains("auth"))
-        record["query"]["auth"] = DevServer::Mask(record["query"]["auth"].get<std::string>());
-    if (record.contains("headers"))
-        for (auto& [name, value] : record["headers"].items()) {
-            std::string lower = name;
-            for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (lower == "x-api-key") value = DevServer::Mask(value.get<std::string>());
-        }
-    if (record.contains("target")) {
-        // the raw target carries the token: rebuild it from the masked query
-        std::string target = record.value("path", "");
-        char sep = '?';
-        for (auto& [key, value] : record["query"].items()) {
-            target += sep + key + "=" + value.get<std::string>();
-            sep = '&';
-        }
-        record["target"] = target;
-    }
-    if (record.contains("form") && record["form"].is_object()) {
-        bool masked = false;
-        for (const char* secret : {"token", "password"})
-            if (record["form"].contains(secret) && record["form"][secret].is_string()) {
-                record["form"][secret] = DevServer::Mask(record["form"][secret].get<std::string>());
-                masked = true;
-            }
-        if (masked) {
-            // the raw body carries them too: rebuild it from the masked form
-            std::string body;
-            for (auto& [key, value] : record["form"].items())
-                body += (body.empty() ? "" : "&") + key + "=" + value.get<std::string>();
-            record["body"] = body;
-        }
-    }
+    for (const char* part : {"query", "headers", "form"})
+        if (record.contains(part)) MaskSecrets(record[part]);
+    if (record.contains("target")) record["target"] = Joined(record.value("path", ""), record.value("query", json::object()));
+    if (record.contains("body") && record.contains("form") && record["form"].is_object() && !record["form"].empty())
+        record["body"] = Joined("", record["form"]);
     return record;
 }
 
