@@ -10,6 +10,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
+#include "ui/text/RichText.h"
 #include "uikit/UIFactory.h"
 
 namespace hud {
@@ -159,10 +160,8 @@ void UILogin::ShowWelcomeView() {
     greetingStyle.SetMarginBottom(Px(8));
     greeting->Add(UIFactory::CreateText("Hey, pirate:", 22, ui::FontStyle::Normal, false));
     const std::string username = engine::SettingsStore::Current().GetString(kUsernameKey);
-    auto name = UIFactory::CreateText("", 22, ui::FontStyle::Bold, true);
-    // the player's own text: tags in it are shown, not obeyed
-    name->SetEnableRichText(false);
-    UIFactory::SetText(name.get(), " " + username);
+    // the player's own text: tags in it are shown as written, not obeyed
+    auto name = UIFactory::CreateText(" " + ui::RichText::Escape(username), 22, ui::FontStyle::Bold, true);
     name->Style().SetColor(kNameYellow);
     greeting->Add(name);
 
