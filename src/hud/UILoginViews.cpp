@@ -158,12 +158,16 @@ void UILogin::ShowWelcomeView() {
     greetingStyle.SetFlexShrink(0);
     greetingStyle.SetMarginTop(Px(8));
     greetingStyle.SetMarginBottom(Px(8));
-    greeting->Add(UIFactory::CreateText("Hey, pirate:", 22, ui::FontStyle::Normal, false));
+    auto hey = UIFactory::CreateText("Hey, pirate:", 22, ui::FontStyle::Normal, false);
     const std::string username = engine::SettingsStore::Current().GetString(kUsernameKey);
     // the player's own text: tags in it are shown as written, not obeyed
     auto name = UIFactory::CreateText(" " + ui::RichText::Escape(username), 22, ui::FontStyle::Bold, true);
     name->Style().SetColor(kNameYellow);
-    greeting->Add(name);
+    // a row as wide as its texts: each text as wide as its words, on one line
+    for (const auto& text : {hey, name}) {
+        text->Style().SetWidth(ui::Length::Auto());
+        greeting->Add(text);
+    }
 
     auto logout = ClickableText("(logout)", 19, ui::FontStyle::Bold, [self] {
         if (self) self->LogOut();

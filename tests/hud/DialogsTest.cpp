@@ -54,7 +54,8 @@ protected:
 
 TEST_F(DialogsTest, TheLastAlertWinsAndOneOkClosesIt) {
     alert.Show("First", "Alert");
-    alert.Show("Wrong username or password", "Login Error!");
+    world::AlertView& asTheSessionSeesIt = alert;
+    asTheSessionSeesIt.Show("Wrong username or password", "Login Error!");
     EXPECT_EQ(Texts(alert), (std::vector<std::string>{"Login Error!", "Wrong username or password", "OK"}));
     EXPECT_EQ(Root(alert).ChildCount(), 2) << "the backdrop and one dialog";
     EXPECT_EQ(ButtonWith(alert, "Cancel"), nullptr);

@@ -27,6 +27,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
+#include "ui/text/RichText.h"
 #include "uikit/UIFactory.h"
 
 namespace {
@@ -280,7 +281,7 @@ TEST_F(UILoginTest, LogOutForgetsAtOnceWhateverTheServerSays) {
     EXPECT_TRUE(FormShown());
     EXPECT_EQ(Token(), "");
     EXPECT_EQ(Username(), "");
-    ASSERT_TRUE(server->WaitForRecords("request", 1, 5));
+    ASSERT_TRUE(RequestsDone());
     EXPECT_EQ(server->Records("request").at(0)["headers"]["X-API-KEY"], "old-token") << "sent before forgetting";
 
     // offline: the post fails without a word
@@ -316,6 +317,16 @@ TEST_F(UILoginTest, ALogOutDropsAConnectStillOnItsWay) {
     EXPECT_FALSE(network->ActiveSelf());
     EXPECT_TRUE(login->Object().ActiveSelf());
     EXPECT_TRUE(FormShown());
+}
+
+TEST_F(UILoginTest, AStoredNameWithTagsIsGreetedAsWritten) {
+    credentials.SetString(UILogin::kTokenKey, "x");
+    s.settings.SetString(UILogin::kUsernameKey, "<color=red>Anne</b>");
+    Open();
+    ui::Label* name = login->viewContainer->QueryAll<ui::Label>().at(1);
+    std::u32string shown;
+    for (const auto& span : ui::RichText::Parse(name->Text(), {}, true)) shown += span.text;
+    EXPECT_EQ(ui::RichText::EncodeUtf8(shown), " <color=red>Anne</b>");
 }
 
 TEST_F(UILoginTest, TheLinksOpenTheWebsiteAndTheForum) {
