@@ -17,6 +17,7 @@
 #include "hud/UILogin.h"
 #include "network/ServerEndpoints.h"
 #include "network/SocketTestSupport.h"
+#include "network/WebRequestTestSupport.h"
 #include "network/web/WebRequest.h"
 #include "platform/Browser.h"
 #include "platform/CredentialStore.h"
@@ -42,7 +43,8 @@ public:
     void OnEnable() override { ++enables; }
 };
 
-class UILoginTest : public ::testing::Test {
+// The suite's local server runs the scripted world, whose accounts answer the sign-in.
+class UILoginTest : public webtest::LocalApiTest {
 protected:
     static void SetUpTestSuite() {
         server = new devserver::DevServer();
@@ -51,19 +53,14 @@ protected:
         server->Start();
     }
     static void TearDownTestSuite() {
-        delete world;
-        delete server;
+        delete world;  // stops the server its hooks run on
         world = nullptr;
-        server = nullptr;
+        LocalApiTest::TearDownTestSuite();
     }
 
     void SetUp() override {
-        server->ClearReplies();
-        server->ClearRecords();
-        client = std::make_unique<platform::HttpClient>(platform::HttpClientOptions{server->CaFile()});
+        LocalApiTest::SetUp();
         auto& options = network::WebRequest::CurrentOptions();
-        options.apiBase = server->ApiUrl("");
-        options.client = client.get();
         options.credentials = &credentials;
         platform::CredentialStore::SetCurrent(&credentials);
         platform::Browser::SetCurrent(&browser);
@@ -117,9 +114,7 @@ protected:
     std::string Token() { return credentials.GetString(UILogin::kTokenKey); }
     std::string Username() { return s.settings.GetString(UILogin::kUsernameKey); }
 
-    inline static devserver::DevServer* server = nullptr;
     inline static devserver::ScriptedWorld* world = nullptr;
-    std::unique_ptr<platform::HttpClient> client;
     platform::MemoryCredentialStore credentials;
     platform::RecordingBrowser browser;
     HudScene s;
