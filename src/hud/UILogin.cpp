@@ -70,8 +70,8 @@ void UILogin::Login(const std::string& username, const std::string& password) {
 
 void UILogin::Connect() {
     engine::Handle<UILogin> self(this);
-    const std::uint64_t request = ++connectRequests;
-    auto current = [self, request] { return self && self->connectRequests == request; };
+    const std::uint64_t generation = connectGeneration;
+    auto current = [self, generation] { return self && self->connectGeneration == generation; };
     StartRoutine(WebRequest::Post<std::string>(
         "/user/token", {},
         [self, current](std::string token, std::string tag) {
@@ -85,7 +85,7 @@ void UILogin::Connect() {
 void UILogin::LogOut() {
     // started first: the request carries the token that is about to be forgotten
     StartRoutine(WebRequest::Post<std::string>("/user/logout", {}, nullptr, nullptr));
-    ++connectRequests;  // a connect still pending must not sign the player back in
+    ++connectGeneration;  // a connect still pending must not sign the player back in
     StoreToken("");
     StoreUsername("");
     ShowView(&UILogin::ShowLoginForm);
@@ -99,6 +99,7 @@ void UILogin::OnConnectSucceeded(std::string token, std::string /*tag*/) {
 }
 
 void UILogin::OnConnectFailed(std::string error) {
+    ++connectGeneration;  // the others sent the same token: one alert for it is enough
     ShowError(error);
     // a stale token is never offered twice
     StoreToken("");

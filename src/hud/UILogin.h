@@ -87,8 +87,9 @@ private:
     void ShowError(const std::string& error);
     void ShowView(void (UILogin::*show)());
     std::uint64_t loginRequests = 0;
-    // A connect's reply counts only while no later connect or log-out has happened.
-    std::uint64_t connectRequests = 0;
+    // A connect's reply counts only while no log-out and no failed connect has come since it was sent. The
+    // first success hands over, which drops the others: a server that trades each token once would refuse them.
+    std::uint64_t connectGeneration = 0;
 };
 
 }  // namespace hud

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,26 @@ TEST_F(UILoginTest, ConnectTradesTheTokenAndHandsOverToTheNetworkObject) {
     HudScene::Click(*ButtonWith("CONNECT"));
     ASSERT_TRUE(FramesUntil([&] { return !login->Object().ActiveSelf(); }));
     EXPECT_EQ(probe->enables, 1) << "the active network object is left as it is";
+}
+
+TEST_F(UILoginTest, ADoubleClickedConnectHandsOverWithTheFirstFreshToken) {
+    Open();
+    LogIn("Anne", "revenge");
+    ASSERT_TRUE(FramesUntil([&] { return WelcomeShown(); }));
+    HudScene::Click(*ButtonWith("CONNECT"));
+    HudScene::Click(*ButtonWith("CONNECT"));
+    ASSERT_TRUE(FramesUntil([&] { return !login->Object().ActiveSelf(); }));
+    EXPECT_TRUE(network->ActiveSelf());
+    EXPECT_EQ(AlertText(), "") << "the second trade of the same token is refused, and that is not news";
+    // the stored token is one the server still knows
+    server->ClearRecords();
+    std::string error;
+    std::optional<std::string> fresh;
+    network->AddComponent<EnableProbe>().StartRoutine(network::WebRequest::Post<std::string>(
+        "/user/token", {}, [&](std::string token, std::string) { fresh = token; },
+        [&](std::string e) { error = e; }));
+    ASSERT_TRUE(FramesUntil([&] { return fresh || !error.empty(); }));
+    EXPECT_TRUE(fresh.has_value()) << error;
 }
 
 TEST_F(UILoginTest, AFailedConnectForgetsTheTokenAndFallsBackToTheForm) {
