@@ -71,21 +71,34 @@ void UILogin::Login(const std::string& username, const std::string& password) {
 void UILogin::Connect() {
     engine::Handle<UILogin> self(this);
     const std::uint64_t generation = connectGeneration;
-    auto current = [self, generation] { return self && self->connectGeneration == generation; };
+    ++connectsPending;
+    // true when this reply still counts; it is then no longer pending
+    auto settle = [self, generation] {
+        if (!self || self->connectGeneration != generation) return false;
+        --self->connectsPending;
+        return true;
+    };
     StartRoutine(WebRequest::Post<std::string>(
         "/user/token", {},
-        [self, current](std::string token, std::string tag) {
-            if (current()) self->OnConnectSucceeded(std::move(token), std::move(tag));
+        [self, settle](std::string token, std::string tag) {
+            if (settle()) self->OnConnectSucceeded(std::move(token), std::move(tag));
         },
-        [self, current](std::string error) {
-            if (current()) self->OnConnectFailed(std::move(error));
+        [self, settle](std::string error) {
+            // another connect still on its way may yet succeed: a server that trades each token once refuses
+            // all but the first of a double click, in whatever order the replies come
+            if (settle() && self->connectsPending == 0) self->OnConnectFailed(std::move(error));
         }));
+}
+
+void UILogin::ForgetPendingConnects() {
+    ++connectGeneration;
+    connectsPending = 0;
 }
 
 void UILogin::LogOut() {
     // started first: the request carries the token that is about to be forgotten
     StartRoutine(WebRequest::Post<std::string>("/user/logout", {}, nullptr, nullptr));
-    ++connectGeneration;  // a connect still pending must not sign the player back in
+    ForgetPendingConnects();  // a connect still on its way must not sign the player back in
     StoreToken("");
     StoreUsername("");
     ShowView(&UILogin::ShowLoginForm);
@@ -99,7 +112,6 @@ void UILogin::OnConnectSucceeded(std::string token, std::string /*tag*/) {
 }
 
 void UILogin::OnConnectFailed(std::string error) {
-    ++connectGeneration;  // the others sent the same token: one alert for it is enough
     ShowError(error);
     // a stale token is never offered twice
     StoreToken("");
@@ -117,6 +129,7 @@ void UILogin::OpenLostPasswordPage() {
 void UILogin::OpenForum() { platform::Browser::Current().Open(network::ServerEndpoints::Current().forum); }
 
 void UILogin::OnDisable() {
+    ForgetPendingConnects();  // their routines stop with the screen
     scene::PlayerController::EnableMapInput();
     if (viewContainer) viewContainer->Clear();
 }

@@ -37,10 +37,10 @@ public:
         std::shared_ptr<ui::TextField> password;
         engine::Handle<UILogin> owner;
     };
-    // One built welcome view.
+    // One built welcome view. The button's own handler holds this state, so the state does not hold the button.
     class WelcomeViewState {
     public:
-        std::shared_ptr<ui::Button> connect;
+        std::weak_ptr<ui::Button> connect;
         engine::Handle<UILogin> owner;
     };
     // One login request: the user name it sent. Only the newest request's reply is acted on, so overlapping
@@ -87,9 +87,11 @@ private:
     void ShowError(const std::string& error);
     void ShowView(void (UILogin::*show)());
     std::uint64_t loginRequests = 0;
-    // A connect's reply counts only while no log-out and no failed connect has come since it was sent. The
-    // first success hands over, which drops the others: a server that trades each token once would refuse them.
+    // A connect's reply counts only while no log-out (or disable) has come since it was sent. The first success
+    // hands over; a failure shows only when no other connect is still on its way.
+    void ForgetPendingConnects();
     std::uint64_t connectGeneration = 0;
+    int connectsPending = 0;
 };
 
 }  // namespace hud

@@ -175,12 +175,13 @@ void UILogin::ShowWelcomeView() {
     logout->Style().SetColor(kLogoutRed);
     logout->Style().SetWidth(ui::Length::Auto());
 
-    state->connect = LongButton("CONNECT");
-    auto& connectStyle = state->connect->Style();
+    auto connect = LongButton("CONNECT");
+    state->connect = connect;
+    auto& connectStyle = connect->Style();
     connectStyle.SetMarginTop(Px(32));
     connectStyle.SetMarginBottom(Px(16));
     connectStyle.SetColor(kConnectGold);
-    state->connect->AddClickHandler([state] {
+    connect->AddClickHandler([state] {
         if (state->owner) state->owner->Connect();
     });
 
@@ -196,14 +197,13 @@ void UILogin::ShowWelcomeView() {
 
     viewContainer->Add(greeting);
     viewContainer->Add(logout);
-    viewContainer->Add(state->connect);
+    viewContainer->Add(connect);
     viewContainer->Add(UIFactory::GetSeparator());
     viewContainer->Add(forum);
     // the kit's buttons skip the focus order; this one takes it, so Enter connects
-    state->connect->SetFocusable(true);
-    std::weak_ptr<ui::Button> connect = state->connect;
-    state->connect->Schedule().Execute([connect] {
-        if (auto c = connect.lock()) c->Focus();
+    connect->SetFocusable(true);
+    connect->Schedule().Execute([state] {
+        if (auto button = state->connect.lock()) button->Focus();
     });
 }
 

@@ -272,6 +272,22 @@ TEST_F(UILoginTest, ADoubleClickedConnectHandsOverWithTheFirstFreshToken) {
     EXPECT_TRUE(fresh.has_value()) << error;
 }
 
+TEST_F(UILoginTest, ARefusedConnectWaitsForAnotherStillOnItsWay) {
+    devserver::HttpReply late{200, R"({"tag":"ok","message":"fresh"})"};
+    late.delaySeconds = 0.3;
+    server->SetReply("/user/token", late);
+    credentials.SetString(UILogin::kTokenKey, "old-token");
+    Open();
+    HudScene::Click(*ButtonWith("CONNECT"));
+    ASSERT_TRUE(FramesUntil([&] { return server->Records("request").size() == 1; }));
+    server->SetReply("/user/token", {401, R"({"tag":"error","message":"refused"})"});
+    HudScene::Click(*ButtonWith("CONNECT"));
+    ASSERT_TRUE(FramesUntil([&] { return !login->Object().ActiveSelf(); }));
+    EXPECT_EQ(Token(), "fresh");
+    EXPECT_TRUE(network->ActiveSelf());
+    EXPECT_EQ(AlertText(), "");
+}
+
 TEST_F(UILoginTest, AFailedConnectForgetsTheTokenAndFallsBackToTheForm) {
     credentials.SetString(UILogin::kTokenKey, "expired");
     Open();
