@@ -13,6 +13,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/ScriptedWorld.h"
 #include "engine/InputActions.h"
+#include "engine/Utf8.h"
 #include "hud/Build.h"
 #include "hud/UICriticalAlert.h"
 #include "hud/UILogin.h"
@@ -358,7 +359,7 @@ TEST_F(UILoginTest, AStoredNameWithTagsIsGreetedAsWritten) {
     ui::Label* name = login->viewContainer->QueryAll<ui::Label>().at(1);
     std::u32string shown;
     for (const auto& span : ui::RichText::Parse(name->Text(), {}, true)) shown += span.text;
-    EXPECT_EQ(ui::RichText::EncodeUtf8(shown), " <color=red>Anne</b>");
+    EXPECT_EQ(engine::utf8::Encode(shown), " <color=red>Anne</b>");
 }
 
 TEST_F(UILoginTest, TheLinksOpenTheWebsiteAndTheForum) {
