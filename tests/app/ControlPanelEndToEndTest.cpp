@@ -35,6 +35,10 @@ Vec2 CentreOf(const ui::Element& e) {
 
 class ControlPanelEndToEnd : public LocalWorld {
 protected:
+    void SetUp() override {
+        LocalWorld::SetUp();
+        SignIn("Guest", "harbor");
+    }
     // The account's map with its ships, faded in.
     void Arrive() {
         ASSERT_TRUE(RunUntil([&] { return Me() && PlayersNetwork::players.size() == 4; }, 3000));
@@ -114,10 +118,13 @@ TEST_F(ControlPanelEndToEnd, ItemsReachTheServerAndAQuickSlotOutlastsARestart) {
     EXPECT_EQ(stored["2"], "cannonball_2");
     Shot("panel_2_quick_slot");
 
-    // the game closes and starts again: the slot comes back with the account record, and a tap uses it
+    // the game closes and starts again on the same device: the slot comes back with the account record, and a
+    // tap uses it
+    const std::string token = client->credentials.GetString("token");
     StopClient();
-    StartClient();
-    ASSERT_TRUE(RunUntil([&] { return Me() != nullptr; }, 3000));
+    StartClient(token);
+    ASSERT_TRUE(RunUntil([&] { return LoginButton("CONNECT") != nullptr; }, 600)) << "the welcome view";
+    ASSERT_NO_FATAL_FAILURE(ConnectFromWelcome());
     ASSERT_EQ(hud::CustomSlots::slotKeys.size(), 9u);
     EXPECT_EQ(hud::CustomSlots::slotKeys[2], "cannonball_2");
     ClickScreen(CentreOf(*hud::CustomSlots::slots->ChildAt(0)));

@@ -146,8 +146,8 @@ TEST(AmmunitionButtonsTest, ATapOnAnEntryChoosesOnceAndClosesTheList) {
             s.Step(1);
             EXPECT_FALSE((s.*c.unit)().IsItemListShown()) << "the choice closes the list and does not reopen it";
         }
-        ASSERT_EQ(s.sent.size(), 2u);
-        for (const auto& text : s.sent) {
+        ASSERT_EQ(s.texts.size(), 2u);
+        for (const auto& text : s.texts) {
             auto message = nlohmann::json::parse(text);
             EXPECT_EQ(message["name"], c.command);
             EXPECT_EQ(message["args"]["item"], c.item);
@@ -161,7 +161,7 @@ TEST(AmmunitionButtonsTest, DraggingAnEntryOntoASlotFillsItAndOutsideChangesNoth
     ui::Element* slot3 = hud::CustomSlots::slots->Q("CustomSlot_3");
     ASSERT_NE(slot3, nullptr);
     s.Drag(ControlPanelScene::Centre(*list.ChildAt(0)), {10, 10});
-    EXPECT_TRUE(s.sent.empty());
+    EXPECT_TRUE(s.texts.empty());
     EXPECT_EQ(hud::CustomSlots::slotKeys[3], "");
     ASSERT_TRUE(s.Cannon().IsItemListShown()) << "a drop is no choice";
     s.Drag(ControlPanelScene::Centre(*list.ChildAt(1)), ControlPanelScene::Centre(*slot3));

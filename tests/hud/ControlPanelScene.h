@@ -1,83 +1,49 @@
 #pragma once
-// The HUD as the client builds it (hud::Build on an inactive UI root, woken at once), over the ship registry
-// with a session that records its commands instead of sending them, the project's input actions fed from raw
-// input, and the ship templates. Tests drive the panel through the local ship's patches and the UI.
+// The HUD as the client builds it (hud::Build on an inactive UI root, woken at once) over the unit's world
+// (HudWorld: the ship registry, and a session that records its commands instead of sending them), with the
+// project's input actions fed from raw input. Tests drive the panel through the local ship's patches and the UI.
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "HudTestScene.h"
+#include "HudWorld.h"
 #include "engine/Input.h"
 #include "engine/InputActions.h"
 #include "hud/Build.h"
-#include "scene/MapPrelabs.h"
 #include "scene/ProjectInputActions.h"
-#include "scene/ShipPrelabs.h"
 #include "scene/ShipTestScene.h"
 #include "ui/Panel.h"
 #include "uikit/UIFactory.h"
-#include "world/ActionsNetwork.h"
-#include "world/PlayersNetwork.h"
-#include "world/WebSocketConnection.h"
 
 namespace hudtest {
 
-struct ControlPanelScene : HudScene {
-    static constexpr int kLocalId = 7;
-
-    engine::Input input;
-    world::WebSocketConnection* session = nullptr;
-    world::PlayersNetwork* registry = nullptr;
-    world::ActionsNetwork* actions = nullptr;
-    std::vector<std::string> sent;
+struct ControlPanelScene : HudWorld {
+    static constexpr int kLocalId = shiptest::kLocalId;
 
     struct Options {
         int width = kWidth, height = kHeight;
         bool slotsUnfolded = false;  // the device's stored fold state at start
     };
 
+    engine::Input input;
+
     ControlPanelScene() : ControlPanelScene(Options{}) {}
-    explicit ControlPanelScene(const Options& options) : HudScene(options.width, options.height) {
+    explicit ControlPanelScene(const Options& options) : HudWorld(options.width, options.height) {
         if (options.slotsUnfolded) settings.SetInt("CustomSlotsVisible", 1);
         uikit::UIFactory::translateText = [](const std::string& text) { return text; };
-        world::WebSocketConnection::me.id = kLocalId;
         scene.input = &input;
-        scene::ShipPrelabs::Register(scene);
-        scene::MapPrelabs::Register(scene);
         scene::ProjectInputActions::Build(engine::InputActions::Current());
         scene::ProjectInputActions::Install(scene);
-
-        auto& net = scene.CreateObject("Network");
-        auto& sessionObject = scene.CreateObject("Session", &net);
-        sessionObject.SetActive(false);  // no socket, no reconnects
-        session = &sessionObject.AddComponent<world::WebSocketConnection>();
-        session->sendText = [this](const std::string& text) { sent.push_back(text); };
-        registry = &scene.CreateObject("Players", &net).AddComponent<world::PlayersNetwork>();
-        registry->client = session;
-        session->playersNetwork = registry;
-        actions = &scene.CreateObject("Actions", &net).AddComponent<world::ActionsNetwork>();
-        actions->client = session;
-
         uiRoot->SetActive(false);
-        hud::Build(hud::BuildContext{uiRoot, session, registry, actions, nullptr, nullptr});
+        hud::BuildContext context{uiRoot, session, players, actions, nullptr, nullptr};
+        hud::Build(context);
         uiRoot->SetActive(true);
+        // signed in: the login screen has made way for the map and given the keys back to it
+        if (engine::SceneObject* login = uiRoot->FindInChildren("UILogin")) login->SetActive(false);
     }
-    ~ControlPanelScene() {
-        if (registry) registry->Reset();
-        engine::InputActions::Current().Detach();
-    }
+    ~ControlPanelScene() { engine::InputActions::Current().Detach(); }
 
     scene::MapEntity& AddLocal(engine::Vec2 at = {}) {
         return Add(shiptest::ShipScene::Record(std::to_string(kLocalId), at));
-    }
-    scene::MapEntity& Add(const network::PlayerSchema& record) {
-        registry->AddShip(*record.id, record);
-        return *world::PlayersNetwork::Find(*record.id);
-    }
-    template <class F>
-    void Patch(scene::MapEntity& ship, const char* field, F set) {
-        shiptest::PatchField(*registry, ship, field, set);
     }
     template <class V>
     static network::SchemaDictionary<std::string, V> Dict(std::initializer_list<std::pair<std::string, V>> entries) {
@@ -86,13 +52,11 @@ struct ControlPanelScene : HudScene {
         return d;
     }
 
-    // The command names sent so far, and their arguments as JSON text.
-    std::vector<std::string> Commands() const {
-        std::vector<std::string> names;
-        for (const auto& text : sent) names.push_back(nlohmann::json::parse(text)["name"].get<std::string>());
-        return names;
+    const std::vector<std::string>& Commands() const { return sent; }
+    void ClearSent() {
+        sent.clear();
+        texts.clear();
     }
-    void ClearSent() { sent.clear(); }
 
     // One scene frame and one panel update on the shared clock (16 ms).
     void Step(int frames = 1) {

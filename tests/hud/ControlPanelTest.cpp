@@ -92,7 +92,7 @@ TEST(ControlPanelTest, ADestroyedLocalShipEmptiesTheHpBar) {
     s.Add(record);
     EXPECT_NEAR(FillPercent(HpProgressBar::progressBar), 80, 0.01f);
     record.hp = 0;
-    s.registry->RemoveShip(*record.id, record);
+    s.players->RemoveShip(*record.id, record);
     EXPECT_NEAR(FillPercent(HpProgressBar::progressBar), 0, 0.01f);
     EXPECT_EQ(HpProgressBar::progressBar.rightText->Text(), "0 / 100");
 }

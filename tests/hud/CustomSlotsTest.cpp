@@ -40,7 +40,7 @@ struct SlotsScene : ControlPanelScene {
     ui::Element& Slot(int i) { return *CustomSlots::slots->Q("CustomSlot_" + std::to_string(i)); }
     // What the last "update_custom_slots" stored.
     std::string Saved() const {
-        for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
+        for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
             auto message = nlohmann::json::parse(*it);
             if (message["name"] == "update_custom_slots") return message["args"]["json"];
         }
@@ -77,7 +77,7 @@ TEST(CustomSlotsTest, TheStoredTextFillsTheSlotsItCanNameAndNothingElse) {
         SCOPED_TRACE(c.name);
         SlotsScene s(c.stored);
         EXPECT_EQ(Keys(), c.keys);
-        EXPECT_TRUE(s.sent.empty()) << "reading sends nothing";
+        EXPECT_TRUE(s.texts.empty()) << "reading sends nothing";
     }
 }
 
@@ -90,7 +90,7 @@ TEST(CustomSlotsTest, MovesSwapClearAndSaveAndAnEmptySlotDoesNotMove) {
     s.ClearSent();
     s.Drag(ControlPanelScene::Centre(s.Slot(0)), ControlPanelScene::Centre(s.Slot(5)));
     s.Drag(ControlPanelScene::Centre(s.Slot(3)), ControlPanelScene::Centre(s.Slot(3)) + ui::Vec2{12, 12});
-    EXPECT_TRUE(s.sent.empty()) << "an empty slot and a move onto itself change nothing";
+    EXPECT_TRUE(s.texts.empty()) << "an empty slot and a move onto itself change nothing";
 
     // onto the bar's padding, then outside the bar: cleared
     ui::Rect bar = CustomSlots::slots->WorldBound();
@@ -118,7 +118,7 @@ TEST(CustomSlotsTest, SavedSlotsComeBackFromTheNextAccountRecord) {
     world::WebSocketConnection::me.customSlotsJson = R"({"0":"special_7"})";
     world::WebSocketConnection::profileLoaded.Raise();
     EXPECT_EQ(Keys(), With({{0, "special_7"}}));
-    EXPECT_TRUE(restarted.sent.empty());
+    EXPECT_TRUE(restarted.texts.empty());
 }
 
 TEST(CustomSlotsTest, TapsAndKeysUseTheSlotsItem) {
@@ -128,10 +128,10 @@ TEST(CustomSlotsTest, TapsAndKeysUseTheSlotsItem) {
     s.Key(SDLK_KP_3);  // the third binding of the numpad action: slot 2
     s.Key(SDLK_4);     // a key of no known kind
     s.Key(SDLK_9);     // an empty slot
-    ASSERT_EQ(s.sent.size(), 3u);
-    EXPECT_EQ(nlohmann::json::parse(s.sent[0]), nlohmann::json::parse(R"({"name":"activate_special","args":{"id":"special_1"}})"));
-    EXPECT_EQ(nlohmann::json::parse(s.sent[1]), nlohmann::json::parse(R"({"name":"set_cannonball_item","args":{"item":"cannonball_2"}})"));
-    EXPECT_EQ(nlohmann::json::parse(s.sent[2]), nlohmann::json::parse(R"({"name":"set_harpoon_item","args":{"item":"harpoon_1"}})"));
+    ASSERT_EQ(s.texts.size(), 3u);
+    EXPECT_EQ(nlohmann::json::parse(s.texts[0]), nlohmann::json::parse(R"({"name":"activate_special","args":{"id":"special_1"}})"));
+    EXPECT_EQ(nlohmann::json::parse(s.texts[1]), nlohmann::json::parse(R"({"name":"set_cannonball_item","args":{"item":"cannonball_2"}})"));
+    EXPECT_EQ(nlohmann::json::parse(s.texts[2]), nlohmann::json::parse(R"({"name":"set_harpoon_item","args":{"item":"harpoon_1"}})"));
 }
 
 TEST(CustomSlotsTest, TheCountsAndCooldownsFollowTheLocalShip) {
@@ -146,7 +146,7 @@ TEST(CustomSlotsTest, TheCountsAndCooldownsFollowTheLocalShip) {
     EXPECT_EQ(count(0)->Text(), "1 250");
     EXPECT_EQ(count(4)->Text(), "0");
     // without the ship the last values stay
-    s.registry->Reset();
+    s.players->Reset();
     s.Step(8);
     EXPECT_EQ(count(0)->Text(), "1 250");
 }

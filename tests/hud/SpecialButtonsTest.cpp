@@ -75,7 +75,7 @@ TEST(SpecialButtonsTest, TogglesWithoutALocalShipSendNothing) {
     s.Tap(ControlPanelScene::Centre(Icon(hud::ArmorPlateButton::box)));
     hud::ArmorPlateButton::NotifyChanged();
     hud::GunpowderBarrelButton::NotifyChanged();
-    EXPECT_TRUE(s.sent.empty());
+    EXPECT_TRUE(s.texts.empty());
     EXPECT_EQ(Count(hud::ArmorPlateButton::box).Text(), "\u221e");
 }
 
@@ -142,12 +142,12 @@ TEST(SpecialButtonsTest, ATapActivatesOnceAndClosesAndThePaddingDoesNothing) {
     ui::Rect r = picker.WorldBound();
     s.Tap({r.x + r.width / 2, r.y + 1});
     EXPECT_TRUE(s.Unit().IsPickerShown());
-    EXPECT_TRUE(s.sent.empty());
+    EXPECT_TRUE(s.texts.empty());
     s.Tap(ControlPanelScene::Centre(*picker.ChildAt(0)));
     s.Step(1);
     EXPECT_FALSE(s.Unit().IsPickerShown());
-    ASSERT_EQ(s.sent.size(), 1u) << "the entry's tap and its click are one choice";
-    EXPECT_EQ(nlohmann::json::parse(s.sent[0]), nlohmann::json::parse(R"({"name":"activate_special","args":{"id":"special_1"}})"));
+    ASSERT_EQ(s.texts.size(), 1u) << "the entry's tap and its click are one choice";
+    EXPECT_EQ(nlohmann::json::parse(s.texts[0]), nlohmann::json::parse(R"({"name":"activate_special","args":{"id":"special_1"}})"));
 }
 
 TEST(SpecialButtonsTest, ACooldownRunsOnItsEntryWhileThePickerIsClosed) {

@@ -257,25 +257,25 @@ TEST(HttpClientEncodeTest, FormEncodingEscapesEverythingButUnreserved) {
     EXPECT_EQ(HttpClient::EncodeForm({{"a b", "1&2"}, {"t", "+#%~._-"}}), "a%20b=1%262&t=%2B%23%25~._-");
 }
 
-// The shared client follows its options when they change after its first use: the next local server has its
-// own certificate authority.
-TEST(HttpClientCurrentTest, AReconfiguredSharedClientTrustsTheNewServer) {
-    HttpClient& shared = HttpClient::Current();
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        devserver::DevServer server;
-        server.Start();
-        platform::HttpClientOptions options;
-        options.caFile = server.CaFile();
-        HttpClient::ConfigureCurrent(options);
-        server.SetReply("/ping", {200, "pong"});
+// The shared client lives for the process; new options (another server's CA, the defaults after a reset) hold
+// for its next transfers.
+TEST_F(HttpClientTest, TheSharedClientTakesNewOptionsForItsNextTransfers) {
+    server.SetReply("/thing", {200, "ok", "text/plain"});
+    auto get = [&] {
         HttpRequest request;
-        request.url = server.ApiUrl("/ping");
-        auto t = shared.Send(request);
-        FinishOn(shared, *t);
-        EXPECT_EQ(t->Status(), 200) << t->Error();
-        server.Stop();
-    }
+        request.url = server.ApiUrl("/thing");
+        auto t = HttpClient::Current().Send(request);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!t->IsDone() && std::chrono::steady_clock::now() < deadline) {
+            HttpClient::Current().Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return t;
+    };
+    HttpClient::ConfigureCurrent({});
+    EXPECT_FALSE(get()->HasReply());  // the local server's CA is not trusted
+    HttpClient::ConfigureCurrent({server.CaFile()});
+    EXPECT_TRUE(get()->HasReply());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct HttpReply {
     // When set: send the status, the headers (with the whole body's length) and this many bytes of the body,
     // then go silent with the connection open.
     std::optional<std::size_t> stallAfterBytes = std::nullopt;
+    double delaySeconds = 0;  // answer this long after the request came in
 
     static HttpReply Stalled() {
         HttpReply r;
