@@ -88,9 +88,10 @@ struct LocalClient {
         return until([&] { return Network().ActiveSelf(); });
     }
 
-    engine::Engine engine;
+    // before the engine, so they outlive it: an engine that ends without a quit still saves its settings
     engine::MemorySettingsStore settings;
     platform::MemoryCredentialStore credentials;
+    engine::Engine engine;
 };
 
 }  // namespace localclient
