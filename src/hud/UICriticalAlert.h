@@ -12,12 +12,14 @@ public:
     std::string shownTitle;
     std::string shownMessage;
     int shownCount = 0;
+    int closedCount = 0;
 
     void Show(const std::string& title, const std::string& message) override {
         shownTitle = title;
         shownMessage = message;
         ++shownCount;
     }
+    void Close() { ++closedCount; }
 };
 
 }  // namespace hud

@@ -3,7 +3,12 @@
 
 namespace portal {
 
-// Creates the hub's units on the UI root, from the same context as the HUD.
+// Sort orders of the hub's documents: the button bar just above the HUD, the pages' windows above both.
+constexpr int kButtonsSortOrder = 10;
+constexpr int kPagesSortOrder = 50;
+
+// Creates the hub's units under the UI root, from the same context as the HUD: the button bar on a document
+// of its own, and every page, closed, on one shared document, so opening a page hides the one shown before.
 void Build(const hud::BuildContext& context);
 
 }  // namespace portal

@@ -1,10 +1,14 @@
 #include "devserver/ApiSession.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "devserver/QueryString.h"
+
+#include <boost/asio/steady_timer.hpp>
 
 namespace devserver {
 
@@ -51,6 +55,26 @@ void ApiSession::Answer(http::request<http::string_body> req) {
     server.Record(record);
 
     HttpReply reply = ReplyFor(path, record);
+    {
+        std::lock_guard lock(server.mutex);
+        auto it = server.delays.find(path);
+        if (it != server.delays.end()) reply.delaySeconds = std::max(reply.delaySeconds, it->second);
+    }
+    if (reply.delaySeconds > 0 && !reply.stall) {
+        // the answer is made now and sent later, as a slow server's would be
+        auto timer = std::make_shared<asio::steady_timer>(stream.get_executor());
+        timer->expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(
+            std::chrono::duration<double>(reply.delaySeconds)));
+        reply.delaySeconds = 0;
+        timer->async_wait([self = shared_from_this(), timer, reply, req = std::move(req)](beast::error_code ec) mutable {
+            if (!ec) self->Send(std::move(req), std::move(reply));
+        });
+        return;
+    }
+    Send(std::move(req), std::move(reply));
+}
+
+void ApiSession::Send(http::request<http::string_body> req, HttpReply reply) {
     if (reply.stall) {
         std::lock_guard lock(server.mutex);
         server.parked.push_back(shared_from_this());

@@ -63,10 +63,15 @@ void ScriptedWorld::OnCommand(int connection, const json& command) {
     Flush();
 }
 
-std::optional<HttpReply> ScriptedWorld::Answer(const json& request) const {
+std::optional<HttpReply> ScriptedWorld::Answer(const json& request) {
     std::string path = request.value("path", "");
     auto dump = [](const json& body) { return body.dump(-1, ' ', false, json::error_handler_t::replace); };
     if (path == "/me") return HttpReply{200, dump(world->Account())};
+    if (auto answer = world->HubRequest(request.value("method", ""), path, request.value("form", json::object()))) {
+        // the changes the request made go out before the reply, as a game server's patches would
+        Flush();
+        return HttpReply{answer->status, dump(answer->body)};
+    }
     if (path == "/chat/history" || path == "/chat/history/") {
         json query = request.value("query", json::object());
         std::string channel = query.contains("channelId") && query["channelId"].is_string()

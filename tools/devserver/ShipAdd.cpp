@@ -37,6 +37,16 @@ void WriteEnemies(PacketEncoder& e, const std::vector<Enemy>& enemies) {
     e.EndScope();
 }
 
+void WriteLines(PacketEncoder& e, const Lines& lines) {
+    e.BeginScope();
+    for (const auto& [key, value] : lines) {
+        e.BeginScope();
+        e.Text(key).Text(value);
+        e.EndScope();
+    }
+    e.EndScope();
+}
+
 void WriteShipAdd(PacketEncoder& e, const ShipAdd& s) {
     auto field = [&](std::uint8_t index) -> PacketEncoder& { return e.U8(index); };
     auto empty = [&](std::uint8_t index) { field(index).BeginScope().EndScope(); };
@@ -75,7 +85,8 @@ void WriteShipAdd(PacketEncoder& e, const ShipAdd& s) {
     field(32);
     WriteCounts(e, s.items);
     empty(33);  // notifications
-    empty(34);  // quests
+    field(34);
+    WriteLines(e, s.quests);
     field(35);
     WriteCounts(e, s.countdowns);
     field(36);

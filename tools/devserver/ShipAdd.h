@@ -15,6 +15,9 @@ using Counts = std::vector<std::pair<std::string, std::int64_t>>;
 std::int64_t CountOf(const Counts& counts, std::string_view key);  // 0 when missing
 void SetCount(Counts& counts, std::string_view key, std::int64_t value);
 
+// A text to text dictionary of the ship record ("quests": a line's label and its progress).
+using Lines = std::vector<std::pair<std::string, std::string>>;
+
 // One entry of the ship record's "enemies": a ship fighting this one and when it last hit (Unix seconds).
 struct Enemy {
     std::string id;
@@ -57,6 +60,7 @@ struct ShipAdd {
     Counts items;
     Counts countdowns;
     Counts countdownLasts;
+    Lines quests;
 };
 
 // Writes the add record: every field in index order, each after the index byte the reader skips.
@@ -64,5 +68,6 @@ void WriteShipAdd(PacketEncoder& e, const ShipAdd& ship);
 // The dictionary values as the record's fields hold them (u16 byte count, then one entry each).
 void WriteCounts(PacketEncoder& e, const Counts& counts);
 void WriteEnemies(PacketEncoder& e, const std::vector<Enemy>& enemies);
+void WriteLines(PacketEncoder& e, const Lines& lines);
 
 }  // namespace devserver

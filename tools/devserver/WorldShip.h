@@ -12,9 +12,11 @@ namespace devserver {
 
 // Wire indices of the ship record's fields that the world adds, patches or removes with.
 enum ShipField : std::uint8_t {
+    kSkinName = 5,
     kLevel = 8,
     kHp = 10,
     kMaxHp = 11,
+    kSpeed = 12,
     kPosition = 13,
     kPositionDirection = 14,
     kIsHeavyDamaged = 15,
@@ -33,6 +35,7 @@ enum ShipField : std::uint8_t {
     kIsAttacking = 30,
     kEnemies = 31,
     kItems = 32,
+    kQuests = 34,
     kCountdowns = 35,
     kCountdownLasts = 36,
 };
@@ -67,6 +70,7 @@ struct WorldShip {
     std::uint64_t loggingOutTime = 0;
     Counts items, countdowns, countdownLasts;
     std::vector<Enemy> enemies;
+    Lines quests;
 
     const ShipDesign* design = &ShipDesign::Of("sloop");
     bool isPlayer = false;
