@@ -141,6 +141,8 @@ std::shared_ptr<ui::Element> PiratePortalMarket::BuildItemsView(Items items) {
     auto scrollView = UIFactory::CreateScrollView(kListHeight);
     auto& ss = scrollView->Style();
     ss.SetFlexDirection(ui::FlexDirection::Row);
+    // the grid's cells are shares of the panel's width: the list spans it
+    ss.SetWidth(ui::Length::Percent(100));
     ss.SetMinHeight(ui::Length::Px(kListHeight));
     ss.SetHeight(ui::Length::Px(kListHeight));
     scrollView->SetVerticalScrollerVisibility(ui::ScrollerVisibility::AlwaysVisible);
