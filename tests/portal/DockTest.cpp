@@ -99,7 +99,9 @@ TEST_F(DockTest, ATapDocksTheDesignAndARefusalPutsTheHighlightBack) {
     }));
     RunFor(0.1);  // the answer is in: the cog is what the server holds
 
+    // late, so the tapped tile's highlight can be seen before the refusal
     server.SetReply("/dock", {400, R"({"tag":"error","message":"The harbour master is asleep"})"});
+    server.SetDelay("/dock", 0.2);
     Click(Pages(), *Tile(page, 0));
     EXPECT_EQ(Highlights(page, 2), (std::vector<bool>{true, false}));
     ASSERT_TRUE(RunUntil([&] { return alert->shownCount == 1; }));

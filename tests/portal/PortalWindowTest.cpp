@@ -141,7 +141,7 @@ TEST_F(PortalWindowTest, AReplyAfterItsPageClosedOrReopenedIsNeverShown) {
 
     // reopened while the first list is on its way: one table, from the second request
     PiratePortalDiary::Open();
-    RunFor(0.05);
+    ASSERT_TRUE(RunUntil([&] { return Requests("/user/logs").size() == 2; }));
     PiratePortalDiary::Open();
     ASSERT_TRUE(RunUntil([&] { return diary.body->ChildCount() > 0; }));
     RunFor(0.3);
