@@ -10,6 +10,7 @@
 #include "engine/FileSettingsStore.h"
 #include "engine/Log.h"
 #include "platform/SecretServiceCredentialStore.h"
+#include "platform/SystemBrowser.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -24,10 +25,15 @@ int main(int argc, char** argv) {
     }
     if (options->assetsDir.empty()) options->assetsDir = app::AppOptions::DefaultAssetsDir(argv[0]);
     if (options->configDir.empty()) options->configDir = app::AppOptions::DefaultConfigDir();
+    if (options->dataDir.empty()) options->dataDir = app::AppOptions::DefaultDataDir();
 
     // without a window there is nobody to hear it either: no sound device
     if (options->headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
 
+    // Declared before the engine, so they outlive the scene's teardown in the engine's destructor.
+    engine::FileSettingsStore settings(options->configDir / "settings.json");
+    platform::SecretServiceCredentialStore credentials;
+    platform::SystemBrowser browser;
     engine::SystemClock clock;
     engine::EngineOptions engineOptions;
     engineOptions.assetsDir = options->assetsDir.string();
@@ -38,9 +44,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(clock, engineOptions);
     if (!engine.Init()) return 1;
 
-    engine::FileSettingsStore settings(options->configDir / "settings.json");
-    platform::SecretServiceCredentialStore credentials;
-    app::GameScene::Build(engine, *options, {&settings, &credentials});
+    app::GameScene::Build(engine, *options, {&settings, &credentials, &browser});
 
     if (options->frames > 0) {
         for (long long i = 0; i < options->frames; ++i) {

@@ -26,8 +26,9 @@ void Guarded(const char* phase, F&& f) {
 
 Scene::Scene() : routines(&time.time, &time.unscaledTime, &time.frameCount) {}
 
-Scene::~Scene() {
-    // tear down everything with callbacks, children before parents
+Scene::~Scene() { DestroyAll(); }
+
+void Scene::DestroyAll() {
     while (!roots.empty()) DestroyNow(roots.back().get());
 }
 
@@ -159,6 +160,7 @@ void Scene::RunPendingStarts() {
     while (!pendingStart.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingStart);
+        for (SceneSystem* s : std::vector<SceneSystem*>(systems)) s->BeforeStart();
         std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
             return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder() : a->seq < b->seq;
         });

@@ -14,7 +14,7 @@ public:
     int shownCount = 0;
     int closedCount = 0;
 
-    void Show(const std::string& title, const std::string& message) override {
+    void Show(const std::string& message, const std::string& title) override {
         shownTitle = title;
         shownMessage = message;
         ++shownCount;

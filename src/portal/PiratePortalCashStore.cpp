@@ -1,6 +1,7 @@
 #include "portal/PiratePortalCashStore.h"
 
 #include "engine/Log.h"
+#include "platform/Browser.h"
 #include "portal/PortalAssets.h"
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
@@ -25,13 +26,12 @@ std::string PriceText(const network::Decimal& price) { return price.ToString() +
 
 bool IsSet(const network::Text& text) { return text && !text->empty(); }
 
-// The scheme of an address, lower-cased ("https"); empty when it has none.
-std::string SchemeOf(const std::string& url) {
-    const auto colon = url.find(':');
-    if (colon == std::string::npos) return {};
-    std::string scheme = url.substr(0, colon);
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme;
+bool IsHttps(const std::string& url) {
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() < kScheme.size()) return false;
+    for (std::size_t i = 0; i < kScheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+    return true;
 }
 
 }  // namespace
@@ -63,12 +63,12 @@ void PiratePortalCashStore::Buy(const std::string& id) {
 }
 
 bool PiratePortalCashStore::OpenPaymentLink(const std::string& url) {
-    // the address may carry the payment's secret: never in the log
-    if (SchemeOf(url) != "https") {
+    // the payment runs only over an encrypted page; the address may carry its secret: never in the log
+    if (!IsHttps(url)) {
         engine::Log::Warning("The payment link is not an https address; it is not opened");
         return false;
     }
-    return false;
+    return platform::Browser::Current().Open(url);
 }
 
 PiratePortalCashStore::DetailPanel PiratePortalCashStore::BuildDetailPanel() {

@@ -92,6 +92,7 @@ void PiratePortalMarket::BuildItemDetailsPanel(ItemsView& view, ui::Element& pan
     descriptionBox->Style().SetWidth(ui::Length::Percent(100));
     auto description = UIFactory::CreateText("", 20, ui::FontStyle::Normal, false);
     description->SetPickingMode(ui::PickingMode::Position);
+    description->SetSelectable(true);
     descriptionBox->Add(description);
 
     auto stats = UIFactory::CreateDarkPanel();

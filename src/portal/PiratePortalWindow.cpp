@@ -64,7 +64,7 @@ void PiratePortalWindow::Open() {
 }
 
 void PiratePortalWindow::ShowAlert(const std::string& message) {
-    if (uiCriticalAlert) uiCriticalAlert->Show("Alert", message);
+    if (uiCriticalAlert) uiCriticalAlert->Show(message, "Alert");
 }
 
 std::shared_ptr<ui::Element> PiratePortalWindow::BuildWindow(const std::string& title, const std::string& bannerSprite,

@@ -4,6 +4,8 @@
 #include "engine/Resources.h"
 #include "network/records/DataPlayers.h"
 #include "portal/PiratePortalCashStore.h"
+#include "platform/Browser.h"
+#include "platform/RecordingBrowser.h"
 #include "support/LogCapture.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
@@ -145,6 +147,45 @@ TEST_F(CashStoreTest, PicturePathsFromTheServerPassThePathCheck) {
     EXPECT_EQ(picture(3), assets.LoadSprite("Textures/CashStore/pearls_s"));
     EXPECT_TRUE(log.Contains("refused"));
     EXPECT_FALSE(log.Contains("etc/frame"));
+}
+
+}  // namespace
+
+namespace {
+
+class CashStoreBuyTest : public CashStoreTest {};
+
+TEST_F(CashStoreBuyTest, BuyOpensThePaymentPageTheServerNamesOnlyWhenItIsHttps) {
+    auto& browser = dynamic_cast<platform::RecordingBrowser&>(platform::Browser::Current());
+    auto& page = OpenLoaded();
+    ui::Button& buy = *page.body->ChildAt(0)->ChildAt(1)->Q<ui::Button>();
+    Click(Pages(), buy);
+    ASSERT_TRUE(RunUntil([&] { return browser.opened.size() == 1; }));
+    EXPECT_EQ(browser.opened[0], "https://pay.local.invalid/checkout?offer=tdr_starter_pack");
+    EXPECT_EQ(Requests("/cash-store/buy")[0]["form"], (json{{"id", "tdr_starter_pack"}}));
+
+    struct Case {
+        const char* link;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"HTTPS://pay.example.invalid/x", true},  {"http://pay.example.invalid/x", false},
+        {"javascript:alert(1)", false},           {"file:///etc/passwd", false},
+        {"https:pay.example.invalid", false},     {"", false},
+    };
+    testsupport::LogCapture log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        browser.opened.clear();
+        server.SetReply("/cash-store/buy", Reply(c.link));
+        const auto before = Requests("/cash-store/buy").size();
+        Click(Pages(), buy);
+        ASSERT_TRUE(RunUntil([&] { return Requests("/cash-store/buy").size() == before + 1; }));
+        RunFor(0.15);
+        EXPECT_EQ(browser.opened.size(), c.opened ? 1u : 0u);
+    }
+    EXPECT_FALSE(log.Contains("pay.example")) << "an address never reaches the log";
+    EXPECT_EQ(alert->shownCount, 0);
 }
 
 }  // namespace

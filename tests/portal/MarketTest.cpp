@@ -261,7 +261,7 @@ TEST_F(MarketTest, ShipsComeTwoARowWithStatsScaledAgainstTheBestRegularDesign) {
     EXPECT_EQ(Rows(Grid(page)), (std::vector<RowShape>{{2, 0}, {2, 0}}));
     // the cog against the galleon's 8 cannons, 6 range, 2000 HP, 90 repair and the brig's 1.6 speed
     EXPECT_EQ(Bar(page, "Cannons"), (std::pair<std::string, float>{"2", 25}));
-    EXPECT_EQ(Bar(page, "Range (Cannons)"), (std::pair<std::string, float>{"4", 75}));  // 4.5 to even
+    EXPECT_EQ(Bar(page, "Range (Cannons)"), (std::pair<std::string, float>{"5", 75}));  // 4.5, whole
     EXPECT_EQ(Bar(page, "Speed (Ship)").first, "1.2");
     EXPECT_FLOAT_EQ(Bar(page, "Speed (Ship)").second, 75);
     EXPECT_EQ(Bar(page, "HP"), (std::pair<std::string, float>{"800", 40}));

@@ -1,6 +1,7 @@
 // Rich-text parsing and text measurement in layout.
 #include <gtest/gtest.h>
 
+#include "engine/Utf8.h"
 #include "ui/Panel.h"
 #include "ui/controls/Label.h"
 #include "ui/text/RichText.h"
@@ -11,7 +12,7 @@ namespace {
 std::string Plain(const std::vector<RichSpan>& spans) {
     std::u32string all;
     for (const auto& s : spans) all += s.text;
-    return RichText::EncodeUtf8(all);
+    return engine::utf8::Encode(all);
 }
 
 TEST(RichTextTest, TagsAndTheirText) {
@@ -56,11 +57,25 @@ TEST(RichTextTest, StylesNestAndClose) {
     EXPECT_EQ(spans[5].style.size, 14);
 }
 
-TEST(RichTextTest, InvalidUtf8BecomesReplacementCharacters) {
-    auto text = RichText::DecodeUtf8("a\xff\xc3");
-    ASSERT_EQ(text.size(), 3u);
-    EXPECT_EQ(text[1], U'\xFFFD');
-    EXPECT_EQ(RichText::DecodeUtf8("\xc5\xa1")[0], U'\x161');
+// A player's text inside the kit's markup shows as typed and styles nothing; the markup around it still works.
+TEST(RichTextTest, EscapedTextShowsAsWrittenInsideMarkup) {
+    const char* hostile[] = {"<b>x",         "<size=99>",    "a<b",          "<color=red>", "<",
+                             "</b>still bold", "</noparse><i>", "<noparse>", "<br>",         "<<b>>", "plain"};
+    RunStyle base;
+    base.size = 14;
+    for (const char* text : hostile) {
+        SCOPED_TRACE(text);
+        auto spans = RichText::Parse("<u>" + RichText::Escape(text) + "</u>!", base, true);
+        EXPECT_EQ(Plain(spans), std::string(text) + "!");
+        for (const auto& span : spans) {
+            EXPECT_FALSE(span.style.bold || span.style.italic);
+            EXPECT_EQ(span.style.size, 14);
+            EXPECT_EQ(span.style.color, base.color);
+            EXPECT_EQ(span.style.underline, span.text != U"!");
+        }
+    }
+    EXPECT_EQ(Plain(RichText::Parse("<noparse><b>x</NOPARSE><b>y</b>", base, true)), "<b>xy");
+    EXPECT_EQ(Plain(RichText::Parse("<noparse><b>unclosed", base, true)), "<b>unclosed");
 }
 
 class TextLayoutTest : public ::testing::Test {

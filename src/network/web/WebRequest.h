@@ -10,6 +10,7 @@
 #include "network/records/RecordJson.h"
 #include "network/records/WebRequestResponse.h"
 #include "platform/HttpClient.h"
+#include "platform/PendingRequest.h"
 
 namespace platform {
 class CredentialStore;
@@ -59,19 +60,17 @@ private:
     class Pending {
     public:
         Pending(std::string path, const Form* form);
-        ~Pending();
-        Pending(const Pending&) = delete;
-        Pending& operator=(const Pending&) = delete;
-        bool Done() const;  // polls the client
-        bool Ok() const;
-        const std::string& Body() const;
-        std::string Error() const;
+        bool Done() const { return request.Done(); }
+        bool Ok() const { return request.Ok(); }
+        const std::string& Body() const { return request.Text(); }
+        std::string Error() const { return request.Error(); }
+        int Status() const { return request.Status(); }  // 0 without a reply
         const std::string& What() const { return what; }
 
     private:
-        std::shared_ptr<platform::HttpTransfer> transfer;
-        platform::HttpClient* client;
+        static platform::HttpRequest Build(const std::string& path, const Form* form);
         std::string what;  // "GET /path" for the log
+        platform::PendingRequest request;
     };
 
     template <class T>
@@ -94,7 +93,8 @@ template <class T>
 engine::Routine WebRequest::Run(std::string path, std::optional<Form> form, Success<T> onSuccess, Failure onError) {
     Pending request(std::move(path), form ? &*form : nullptr);
     while (!request.Done()) co_await engine::NextFrame{};
-    DispatchResponse<T>(request.Ok(), request.Body(), request.Error(), onSuccess, onError, request.What());
+    DispatchResponse<T>(request.Ok(), request.Body(), request.Error(), onSuccess, onError,
+                        request.What() + " (status " + std::to_string(request.Status()) + ")");
 }
 
 template <class T>
