@@ -22,7 +22,7 @@ namespace {
 constexpr ui::Color kTileTint{1, 1, 1, 0.92156863f};
 constexpr float kListHeight = 550;
 
-std::string PriceText(const network::Decimal& price) { return price.ToString() + " \u20ac"; }
+std::string PriceText(const network::Decimal& price) { return price.ToString() + " €"; }
 
 bool IsSet(const network::Text& text) { return text && !text->empty(); }
 

@@ -1,5 +1,7 @@
 #include "portal/PiratePortalQuest.h"
 
+#include <fmt/format.h>
+
 #include "network/records/DataPlayerQuests.h"
 #include "network/records/DataQuestTasks.h"
 #include "portal/PortalAssets.h"
@@ -193,8 +195,8 @@ std::shared_ptr<ui::Element> PiratePortalQuest::BuildQuestDetails(const network:
 }
 
 void PiratePortalQuest::QuestDetails::AddTaskLine(const network::DataQuestTasks& task) {
-    const std::string line = "<b>" + task.description.value_or("") + ": <color=yellow>" +
-                             TextUtils::ToPlainString(task.requiredCount) + "x</color></b>";
+    const std::string line = fmt::format("<b>{0}: <color=yellow>{1}x</color></b>", task.description.value_or(""),
+                                         TextUtils::ToPlainString(task.requiredCount));
     if (tasks) tasks->Add(UIFactory::CreateText(line, 22, ui::FontStyle::Normal, true));
 }
 
