@@ -307,6 +307,10 @@ HttpClient& HttpClient::Current() {
     return client;
 }
 
-void HttpClient::ConfigureCurrent(HttpClientOptions options) { SharedOptions() = std::move(options); }
+void HttpClient::ConfigureCurrent(HttpClientOptions options) {
+    SharedOptions() = std::move(options);
+    // the client may be in use already (a second scene of the process): its next transfers take the options
+    Current().impl->options = SharedOptions();
+}
 
 }  // namespace platform

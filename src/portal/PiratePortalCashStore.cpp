@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "platform/Browser.h"
 #include "portal/PortalAssets.h"
+#include "portal/PortalLayout.h"
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
 #include "ui/controls/Button.h"
@@ -20,7 +21,6 @@ using uikit::UIFactory;
 namespace {
 
 constexpr ui::Color kTileTint{1, 1, 1, 0.92156863f};
-constexpr float kListHeight = 550;
 
 std::string PriceText(const network::Decimal& price) { return price.ToString() + " €"; }
 
@@ -73,13 +73,8 @@ bool PiratePortalCashStore::OpenPaymentLink(const std::string& url) {
 
 PiratePortalCashStore::DetailPanel PiratePortalCashStore::BuildDetailPanel() {
     DetailPanel d;
-    d.panel = UIFactory::CreatePanel();
-    d.panel->Style().SetFlexDirection(ui::FlexDirection::Column);
-    d.panel->Style().SetAlignItems(ui::Align::Center);
-    UIFactory::SetPadding(d.panel.get(), 32);
-
-    auto title = UIFactory::CreateText("", 32, ui::FontStyle::Bold, true);
-    title->Style().SetMarginBottom(ui::Length::Px(24));
+    d.panel = PortalLayout::CreateDetailsPanel();
+    auto title = PortalLayout::CreateDetailsTitle(true);
     auto description = UIFactory::CreateText("", 20, ui::FontStyle::Normal, false);
     description->Style().SetMarginBottom(ui::Length::Px(12));
 
@@ -88,9 +83,7 @@ PiratePortalCashStore::DetailPanel PiratePortalCashStore::BuildDetailPanel() {
     auto price = UIFactory::CreateText("", 22, ui::FontStyle::Normal, true);
     price->Style().SetTextAlign(ui::TextAnchor::MiddleCenter);
     price->Style().SetMarginBottom(ui::Length::Px(12));
-    d.buy = UIFactory::CreateSmallButton("BUY", false);
-    d.buy->Style().SetPaddingLeft(ui::Length::Px(24));
-    d.buy->Style().SetPaddingRight(ui::Length::Px(24));
+    d.buy = PortalLayout::CreateBuyButton();
 
     starterPackNotice = UIFactory::CreateBlinkingText();
     UIFactory::SetText(starterPackNotice.get(), "Starter pack available only until level 5.");
@@ -118,29 +111,10 @@ PiratePortalCashStore::DetailPanel PiratePortalCashStore::BuildDetailPanel() {
 }
 
 std::shared_ptr<ui::Element> PiratePortalCashStore::BuildItemList(Items items) {
-    auto container = std::make_shared<ui::Element>();
-    container->Style().SetFlexDirection(ui::FlexDirection::Row);
-
-    auto left = UIFactory::CreatePanel();
-    left->Style().SetWidth(ui::Length::Percent(60));
-    left->Style().SetMarginRight(ui::Length::Px(12));
-    auto scrollView = UIFactory::CreateScrollView(kListHeight);
-    auto& ss = scrollView->Style();
-    ss.SetFlexDirection(ui::FlexDirection::Row);
-    // the grid's cells are shares of the panel's width: the list spans it
-    ss.SetWidth(ui::Length::Percent(100));
-    ss.SetMinHeight(ui::Length::Px(kListHeight));
-    ss.SetHeight(ui::Length::Px(kListHeight));
-    scrollView->SetVerticalScrollerVisibility(ui::ScrollerVisibility::AlwaysVisible);
-    left->Add(scrollView);
-
     DetailPanel detail = BuildDetailPanel();
-    detail.panel->Style().SetWidth(ui::Length::Percent(40));
-    container->Add(left);
-    container->Add(detail.panel);
-
+    auto layout = PortalLayout::BuildListAndDetails(detail.panel);
     const int total = static_cast<int>(items.size());
-    auto view = std::make_shared<ItemListView>(TileGrid(scrollView.get(), total, {2, ui::Length::Percent(50), false}));
+    auto view = std::make_shared<ItemListView>(TileGrid(layout.list.get(), total, {2, ui::Length::Percent(50), false}));
     view->page = this;
     view->title = detail.title;
     view->description = detail.description;
@@ -148,7 +122,7 @@ std::shared_ptr<ui::Element> PiratePortalCashStore::BuildItemList(Items items) {
     view->items = std::move(items);
     detail.buy->AddClickHandler([view] { view->OnBuyClicked(); });
     for (const auto& item : view->items) view->AddItemTile(item);
-    return container;
+    return layout.container;
 }
 
 void PiratePortalCashStore::ItemListView::AddItemTile(const network::DataCashStoreItems& item) {

@@ -7,6 +7,7 @@
 
 #include "portal/PiratePortalMarket.h"
 #include "portal/PortalAssets.h"
+#include "portal/PortalLayout.h"
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
 #include "ui/controls/Button.h"
@@ -26,17 +27,11 @@ using uikit::UIFactory;
 namespace {
 
 constexpr float kCellPercent = 33.333f;
-constexpr float kListHeight = 550;
 constexpr ui::Color kTileTint{1, 1, 1, 0.92156863f};
-constexpr ui::Color kBarFill{0.4f, 0.25f, 0.1f, 1};
 constexpr ui::Color kLockedPicture{0.25f, 0.25f, 0.25f, 0.7f};
 constexpr ui::Color kLockShade{0, 0, 0, 0.75f};
 constexpr ui::Color kLockText{0.78f, 0.72f, 0.58f, 1};
 constexpr const char* kSingleAmount = "1";
-
-void Show(ui::Element* element, bool shown) {
-    if (element) element->Style().SetDisplay(shown ? ui::DisplayStyle::Flex : ui::DisplayStyle::None);
-}
 
 std::string Trim(const std::string& s) {
     std::size_t begin = 0, end = s.size();
@@ -64,30 +59,10 @@ std::vector<std::string> AmountChoices(const network::Text& amounts) {
     return choices;
 }
 
-UIFactory::ProgressBarParts StatBar(ui::Element& stats, const std::string& label) {
-    auto bar = UIFactory::CreateProgressBar(false);
-    UIFactory::SetText(bar.leftText.get(), label);
-    bar.fill->Style().SetBackgroundImageTint(kBarFill);
-    bar.fill->Style().SetWidth(ui::Length::Percent(100));
-    stats.Add(bar.bar);
-    return bar;
-}
-
-UIFactory::IconLabelParts PriceRow(const char* icon, float marginBottom) {
-    auto row = UIFactory::CreateIconLabel(PortalAssets::IconSprite(icon), "", 22);
-    row.row->Style().SetMarginBottom(ui::Length::Px(marginBottom));
-    return row;
-}
-
 }  // namespace
 
 void PiratePortalMarket::BuildItemDetailsPanel(ItemsView& view, ui::Element& panel, ui::Button*& buy) {
-    panel.Style().SetFlexDirection(ui::FlexDirection::Column);
-    panel.Style().SetAlignItems(ui::Align::Center);
-    UIFactory::SetPadding(&panel, 32);
-
-    auto title = UIFactory::CreateText("", 32, ui::FontStyle::Bold, false);
-    title->Style().SetMarginBottom(ui::Length::Px(24));
+    auto title = PortalLayout::CreateDetailsTitle(false);
     auto descriptionBox = UIFactory::CreateDarkPanel();
     descriptionBox->Style().SetWidth(ui::Length::Percent(100));
     auto description = UIFactory::CreateText("", 20, ui::FontStyle::Normal, false);
@@ -100,17 +75,13 @@ void PiratePortalMarket::BuildItemDetailsPanel(ItemsView& view, ui::Element& pan
     stats->Style().SetMarginTop(ui::Length::Px(12));
     stats->Style().SetDisplay(ui::DisplayStyle::None);
 
-    auto purchase = UIFactory::CreateDarkPanel();
-    purchase->Style().SetFlexDirection(ui::FlexDirection::Column);
-    purchase->Style().SetAlignItems(ui::Align::Center);
+    auto purchase = PortalLayout::CreateDarkColumn(ui::Align::Center);
     auto amount = UIFactory::CreateDropdown({kSingleAmount}, 0, "");
     amount->Style().SetMarginBottom(ui::Length::Px(12));
     amount->Style().SetWidth(ui::Length::Px(200));
-    auto gold = PriceRow("gui_icons_gold", 8);
-    auto pearls = PriceRow("gui_icons_pearls", 12);
-    auto buyButton = UIFactory::CreateSmallButton("BUY", false);
-    buyButton->Style().SetPaddingLeft(ui::Length::Px(24));
-    buyButton->Style().SetPaddingRight(ui::Length::Px(24));
+    auto gold = PortalLayout::CreatePriceRow("gui_icons_gold", 8);
+    auto pearls = PortalLayout::CreatePriceRow("gui_icons_pearls", 12);
+    auto buyButton = PortalLayout::CreateBuyButton();
     purchase->Add(amount);
     purchase->Add(gold.row);
     purchase->Add(pearls.row);
@@ -134,32 +105,17 @@ void PiratePortalMarket::BuildItemDetailsPanel(ItemsView& view, ui::Element& pan
 }
 
 std::shared_ptr<ui::Element> PiratePortalMarket::BuildItemsView(Items items) {
-    auto container = std::make_shared<ui::Element>();
-    container->Style().SetFlexDirection(ui::FlexDirection::Row);
-    auto left = UIFactory::CreatePanel();
-    left->Style().SetWidth(ui::Length::Percent(60));
-    left->Style().SetMarginRight(ui::Length::Px(12));
-    auto scrollView = UIFactory::CreateScrollView(kListHeight);
-    auto& ss = scrollView->Style();
-    ss.SetFlexDirection(ui::FlexDirection::Row);
-    // the grid's cells are shares of the panel's width: the list spans it
-    ss.SetWidth(ui::Length::Percent(100));
-    ss.SetMinHeight(ui::Length::Px(kListHeight));
-    ss.SetHeight(ui::Length::Px(kListHeight));
-    scrollView->SetVerticalScrollerVisibility(ui::ScrollerVisibility::AlwaysVisible);
-    left->Add(scrollView);
-    auto right = UIFactory::CreatePanel();
-    right->Style().SetWidth(ui::Length::Percent(40));
-    container->Add(left);
-    container->Add(right);
-
+    auto right = PortalLayout::CreateDetailsPanel();
+    auto layout = PortalLayout::BuildListAndDetails(right);
     const int total = static_cast<int>(items.size());
-    auto view = std::make_shared<ItemsView>(TileGrid(scrollView.get(), total, {3, ui::Length::Percent(kCellPercent)}));
+    auto view = std::make_shared<ItemsView>(TileGrid(layout.list.get(), total, {3, ui::Length::Percent(kCellPercent)}));
     ui::Button* buy = nullptr;
     BuildItemDetailsPanel(*view, *right, buy);
     if (view->stats) {
-        auto duration = StatBar(*view->stats, "Duration:");
-        auto cooldown = StatBar(*view->stats, "Cooldown:");
+        auto duration = PortalLayout::AddStatBar(*view->stats, "Duration:");
+        auto cooldown = PortalLayout::AddStatBar(*view->stats, "Cooldown:");
+        duration.fill->Style().SetWidth(ui::Length::Percent(100));
+        cooldown.fill->Style().SetWidth(ui::Length::Percent(100));
         view->durationBar = duration.bar.get();
         view->durationValue = duration.rightText.get();
         view->cooldownBar = cooldown.bar.get();
@@ -179,12 +135,12 @@ std::shared_ptr<ui::Element> PiratePortalMarket::BuildItemsView(Items items) {
     if (!view->itemSelected) {
         UIFactory::SetText(view->title, "");
         UIFactory::SetText(view->description, "");
-        Show(view->stats, false);
-        Show(view->goldRow, false);
-        Show(view->pearlsRow, false);
-        Show(view->amount, false);
+        PortalLayout::SetShown(view->stats, false);
+        PortalLayout::SetShown(view->goldRow, false);
+        PortalLayout::SetShown(view->pearlsRow, false);
+        PortalLayout::SetShown(view->amount, false);
     }
-    return container;
+    return layout.container;
 }
 
 void PiratePortalMarket::ItemsView::AddItemTile(const network::DataItems& item) {
@@ -283,18 +239,18 @@ void PiratePortalMarket::ItemsView::ShowItemDetails(const network::DataItems& it
                 cooldownValue->SetText(TextUtils::FormatNumber(seconds) + "s");
         }
     }
-    Show(durationBar, hasDuration);
-    Show(cooldownBar, hasCooldown);
-    Show(stats, hasDuration || hasCooldown);
+    PortalLayout::SetShown(durationBar, hasDuration);
+    PortalLayout::SetShown(cooldownBar, hasCooldown);
+    PortalLayout::SetShown(stats, hasDuration || hasCooldown);
 
     const bool single = choices.size() == 1 && choices[0] == kSingleAmount;
     if (amount) {
         amount->SetChoices(choices);
         amount->SetIndexWithoutNotify(0);
-        Show(amount, !single);
+        PortalLayout::SetShown(amount, !single);
     }
-    Show(goldRow, item.gold > 0);
-    Show(pearlsRow, item.pearls > 0);
+    PortalLayout::SetShown(goldRow, item.gold > 0);
+    PortalLayout::SetShown(pearlsRow, item.pearls > 0);
 
     selectedId = item.id.value_or("");
     selected = item;

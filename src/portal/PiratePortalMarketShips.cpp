@@ -5,6 +5,7 @@
 
 #include "portal/PiratePortalMarket.h"
 #include "portal/PortalAssets.h"
+#include "portal/PortalLayout.h"
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
 #include "ui/controls/Button.h"
@@ -20,9 +21,7 @@ using uikit::UIFactory;
 
 namespace {
 
-constexpr float kListHeight = 550;
 constexpr ui::Color kTileTint{1, 1, 1, 0.92156863f};
-constexpr ui::Color kBarFill{0.4f, 0.25f, 0.1f, 1};
 constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr ui::Color kWarshipNotice{1, 0.85f, 0.2f, 1};
 constexpr ui::Color kDockable{0.3f, 0.9f, 0.3f, 1};
@@ -30,33 +29,17 @@ constexpr ui::Color kNotDockable{0.9f, 0.3f, 0.3f, 1};
 
 constexpr const char* kStatLabels[] = {"Cannons", "Range (Cannons)", "Speed (Ship)", "HP", "Repair (HP)"};
 
-void Show(ui::Element* element, bool shown) {
-    if (element) element->Style().SetDisplay(shown ? ui::DisplayStyle::Flex : ui::DisplayStyle::None);
-}
-
 // The five stats of a design in the order of the bars.
 std::array<float, PiratePortalMarket::ShipsView::kStatCount> StatsOf(const network::DataDesigns& d) {
     return {d.cannonCount, d.cannonRange, d.speed, static_cast<float>(d.baseMaxHp), static_cast<float>(d.baseRepairHp)};
 }
 
-std::shared_ptr<ui::Element> DarkColumn(ui::Align items) {
-    auto panel = UIFactory::CreateDarkPanel();
-    panel->Style().SetFlexDirection(ui::FlexDirection::Column);
-    panel->Style().SetAlignItems(items);
-    return panel;
-}
-
 }  // namespace
 
 void PiratePortalMarket::BuildShipDetailsPanel(ShipsView& view, ui::Element& panel, ui::Button*& buy) {
-    panel.Style().SetFlexDirection(ui::FlexDirection::Column);
-    panel.Style().SetAlignItems(ui::Align::Center);
-    UIFactory::SetPadding(&panel, 32);
+    auto title = PortalLayout::CreateDetailsTitle(true);
 
-    auto title = UIFactory::CreateText("", 32, ui::FontStyle::Bold, true);
-    title->Style().SetMarginBottom(ui::Length::Px(24));
-
-    auto warship = DarkColumn(ui::Align::Center);
+    auto warship = PortalLayout::CreateDarkColumn(ui::Align::Center);
     warship->Style().SetJustifyContent(ui::Justify::Center);
     warship->Style().SetWidth(ui::Length::Percent(100));
     warship->Style().SetHeight(ui::Length::Px(200));
@@ -69,17 +52,13 @@ void PiratePortalMarket::BuildShipDetailsPanel(ShipsView& view, ui::Element& pan
     warship->Add(notice);
     warship->Add(warshipText);
 
-    auto stats = DarkColumn(ui::Align::Stretch);
+    auto stats = PortalLayout::CreateDarkColumn(ui::Align::Stretch);
     stats->Style().SetWidth(ui::Length::Percent(100));
 
-    auto purchase = DarkColumn(ui::Align::Center);
-    auto gold = UIFactory::CreateIconLabel(PortalAssets::IconSprite("gui_icons_gold"), "", 22);
-    gold.row->Style().SetMarginBottom(ui::Length::Px(8));
-    auto pearls = UIFactory::CreateIconLabel(PortalAssets::IconSprite("gui_icons_pearls"), "", 22);
-    pearls.row->Style().SetMarginBottom(ui::Length::Px(12));
-    auto buyButton = UIFactory::CreateSmallButton("BUY", false);
-    buyButton->Style().SetPaddingLeft(ui::Length::Px(24));
-    buyButton->Style().SetPaddingRight(ui::Length::Px(24));
+    auto purchase = PortalLayout::CreateDarkColumn(ui::Align::Center);
+    auto gold = PortalLayout::CreatePriceRow("gui_icons_gold", 8);
+    auto pearls = PortalLayout::CreatePriceRow("gui_icons_pearls", 12);
+    auto buyButton = PortalLayout::CreateBuyButton();
     purchase->Add(gold.row);
     purchase->Add(pearls.row);
     purchase->Add(buyButton);
@@ -102,30 +81,18 @@ void PiratePortalMarket::BuildShipDetailsPanel(ShipsView& view, ui::Element& pan
 }
 
 std::shared_ptr<ui::Element> PiratePortalMarket::BuildShipsView(Ships ships) {
-    auto container = std::make_shared<ui::Element>();
-    container->Style().SetFlexDirection(ui::FlexDirection::Row);
-    auto left = UIFactory::CreatePanel();
-    left->Style().SetWidth(ui::Length::Percent(60));
-    left->Style().SetMarginRight(ui::Length::Px(12));
-    auto right = UIFactory::CreatePanel();
-    right->Style().SetWidth(ui::Length::Percent(40));
-    container->Add(left);
-    container->Add(right);
-
-    auto scrollView = UIFactory::CreateScrollView(kListHeight);
+    auto right = PortalLayout::CreateDetailsPanel();
+    auto layout = PortalLayout::BuildListAndDetails(right);
     const int total = static_cast<int>(ships.size());
-    auto view = std::make_shared<ShipsView>(TileGrid(scrollView.get(), total, {2, ui::Length::Percent(50), true}));
+    auto view = std::make_shared<ShipsView>(TileGrid(layout.list.get(), total, {2, ui::Length::Percent(50), true}));
     view->page = this;
     ui::Button* buy = nullptr;
     BuildShipDetailsPanel(*view, *right, buy);
 
     for (int i = 0; i < ShipsView::kStatCount; ++i) {
-        auto bar = UIFactory::CreateProgressBar(false);
-        UIFactory::SetText(bar.leftText.get(), kStatLabels[i]);
-        bar.fill->Style().SetBackgroundImageTint(kBarFill);
+        auto bar = PortalLayout::AddStatBar(*view->stats, kStatLabels[i]);
         view->values[i] = bar.rightText.get();
         view->fills[i] = bar.fill.get();
-        view->stats->Add(bar.bar);
     }
     auto dockable = UIFactory::CreateLabelValueRow("Dockable:", "", std::nullopt, false);
     dockable.value->Style().SetMarginLeft(ui::Length::Px(4));
@@ -139,24 +106,16 @@ std::shared_ptr<ui::Element> PiratePortalMarket::BuildShipsView(Ships ships) {
     for (const auto& design : view->designs) view->UpdateStatMaxima(design);
     for (float& maximum : view->maxima) maximum = std::max(maximum, 1.0f);
 
-    auto& ss = scrollView->Style();
-    ss.SetFlexDirection(ui::FlexDirection::Row);
-    ss.SetWidth(ui::Length::Percent(100));
-    ss.SetMinHeight(ui::Length::Px(kListHeight));
-    ss.SetHeight(ui::Length::Px(kListHeight));
-    scrollView->SetVerticalScrollerVisibility(ui::ScrollerVisibility::AlwaysVisible);
-    left->Add(scrollView);
-
     buy->AddClickHandler([view] { view->OnBuyClicked(); });
     for (const auto& design : view->designs) view->AddShipTile(design);
     if (!view->selected) {
         // nothing to describe: the panel stays empty
-        Show(view->warshipBox, false);
-        Show(view->stats, false);
-        Show(view->goldRow, false);
-        Show(view->pearlsRow, false);
+        PortalLayout::SetShown(view->warshipBox, false);
+        PortalLayout::SetShown(view->stats, false);
+        PortalLayout::SetShown(view->goldRow, false);
+        PortalLayout::SetShown(view->pearlsRow, false);
     }
-    return container;
+    return layout.container;
 }
 
 void PiratePortalMarket::ShipsView::UpdateStatMaxima(const network::DataDesigns& design) {
@@ -168,8 +127,8 @@ void PiratePortalMarket::ShipsView::UpdateStatMaxima(const network::DataDesigns&
 
 void PiratePortalMarket::ShipsView::ShowShipDetails(const network::DataDesigns& design) {
     UIFactory::SetText(title, design.name.value_or(""));
-    Show(warshipBox, design.requireWarship);
-    Show(stats, !design.requireWarship);
+    PortalLayout::SetShown(warshipBox, design.requireWarship);
+    PortalLayout::SetShown(stats, !design.requireWarship);
 
     const ui::Color dockColor = design.dockable ? kDockable : kNotDockable;
     if (dockableValue) {
@@ -192,8 +151,8 @@ void PiratePortalMarket::ShipsView::ShowShipDetails(const network::DataDesigns& 
 
     if (goldPrice) goldPrice->SetText(TextUtils::FormatNumber(design.gold));
     if (pearlsPrice) pearlsPrice->SetText(TextUtils::FormatNumber(design.pearls));
-    Show(goldRow, design.gold > 0);
-    Show(pearlsRow, design.pearls > 0);
+    PortalLayout::SetShown(goldRow, design.gold > 0);
+    PortalLayout::SetShown(pearlsRow, design.pearls > 0);
     selectedId = design.id.value_or("");
     selected = design;
 }

@@ -1,23 +1,13 @@
 // The whole client, headless, against the local world: the hub opens from the button bar, every page loads
-// from the server, and buying, docking and taking a quest change what the pages (and the ship) show. Clicks
-// go through SDL's queue to the documents, as the window system delivers them. Screenshots go under the
-// build folder ("screenshots/hub_*.png").
+// from the server, and buying, docking and taking a quest change what the pages (and the ship) show.
+// Screenshots: "screenshots/hub_*.png" under the build folder.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <filesystem>
 #include <string>
 
-#include "LocalClient.h"
-#include "devserver/DevServer.h"
-#include "devserver/ScriptedWorld.h"
-#include "engine/Clock.h"
+#include "LocalWorldFixture.h"
 #include "hud/UICriticalAlert.h"
-#include "network/ServerEndpoints.h"
 #include "network/SocketTestSupport.h"
-#include "network/web/WebRequest.h"
-#include "platform/HttpClient.h"
 #include "portal/PiratePortalCashStore.h"
 #include "portal/PiratePortalDiary.h"
 #include "portal/PiratePortalDock.h"
@@ -27,75 +17,23 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/ScrollView.h"
-#include "world/MapNetwork.h"
-#include "world/PlayersNetwork.h"
-#include "world/TreasuresNetwork.h"
 
 namespace {
 
-using world::PlayersNetwork;
-
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWidth = 1920, kHeight = 1080;
 
-class HubEndToEnd : public ::testing::Test {
+class HubEndToEnd : public localclient::LocalWorldFixture {
 protected:
-    void SetUp() override {
-        devserver::ScriptedWorldOptions o;
-        o.drivenClock = true;
-        o.world.startUnixMs = clock.UnixMillis();
-        world = std::make_unique<devserver::ScriptedWorld>(server, o);
-        world->Start();
-        server.Start();
-        ASSERT_TRUE(client.Build(server));
-        std::filesystem::create_directories(std::string(TDR_BINARY_DIR) + "/screenshots");
-    }
-    void TearDown() override {
-        engine.RequestQuit();
-        engine.Step();
-        server.Stop();
-        network::ServerEndpoints::Current() = endpoints;
-        platform::HttpClient::ConfigureCurrent({});
-        network::WebRequest::CurrentOptions().credentials = nullptr;
-        PlayersNetwork::players.clear();
-        PlayersNetwork::myLocalMapEntity = nullptr;
-        world::TreasuresNetwork::treasures.clear();
-        world::MapNetwork::gridSize = 100;
-    }
+    HubEndToEnd() : LocalWorldFixture(kWidth, kHeight) {}
 
-    void Frame() {
-        engine.Step();
-        world->Advance(kFrame);
-    }
     bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
         return sockettest::PumpUntil(done, [&] { Frame(); }, seconds);
     }
-    void Shot(const std::string& name) {
-        engine.RequestScreenshot(std::string(TDR_BINARY_DIR) + "/screenshots/hub_" + name + ".png");
-        Frame();
-        EXPECT_TRUE(engine.LastScreenshotOk());
-    }
-    // A left click on an element, at its centre, through SDL's queue. The documents take events with the layout
-    // of the last frame: a change made outside a frame needs one before the click.
+    void Shot(const std::string& name) { LocalWorldFixture::Shot("hub_" + name); }
+    // A click at the centre of an element, and a frame for what it opened to lay out.
     void Click(const ui::Element& element) {
         ui::Rect r = element.WorldBound();
-        const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        SDL_PushEvent(&e);
-        e = {};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        e.button.clicks = 1;
-        SDL_PushEvent(&e);
-        Frame();
-        e.type = SDL_MOUSEBUTTONUP;
-        SDL_PushEvent(&e);
-        Frame();
+        ClickScreen({r.x + r.width / 2, r.y + r.height / 2});
         Frame();
     }
     static ui::Label* Text(ui::Element& root, const std::string& text) {
@@ -120,15 +58,7 @@ protected:
             if (b->Text() == text) return b;
         return nullptr;
     }
-    scene::MapEntity* Me() const { return PlayersNetwork::myLocalMapEntity.Get(); }
     hud::UICriticalAlert& Alert() { return *engine.scene.FindObjectOfType<hud::UICriticalAlert>(); }
-
-    network::ServerEndpoints endpoints = network::ServerEndpoints::Current();
-    engine::FakeClock clock{0.0, 1'800'000'000'000LL};
-    devserver::DevServer server;
-    std::unique_ptr<devserver::ScriptedWorld> world;
-    localclient::LocalClient client{clock, kWidth, kHeight};
-    engine::Engine& engine = client.engine;
 };
 
 TEST_F(HubEndToEnd, TheBarOpensEveryPageAndPurchasesDockingAndQuestsShowInThem) {

@@ -6,26 +6,18 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <string>
 
-#include "LocalClient.h"
-#include "devserver/DevServer.h"
-#include "devserver/ScriptedWorld.h"
+#include "LocalWorldFixture.h"
 #include "engine/Camera.h"
-#include "engine/Clock.h"
 #include "hud/MapSwitch.h"
 #include "world/ActionsNetwork.h"
 #include "world/MapNetwork.h"
 #include "world/PlayersNetwork.h"
 #include "world/ProjectilesNetwork.h"
-#include "network/ServerEndpoints.h"
 #include "network/SocketTestSupport.h"
 #include "world/TreasuresNetwork.h"
-#include "network/web/WebRequest.h"
 #include "world/WebSocketConnection.h"
-#include "platform/HttpClient.h"
-#include "scene/CameraControl.h"
 #include "scene/MapDamageText.h"
 #include "scene/MapEntity.h"
 #include "scene/MapGrid.h"
@@ -36,97 +28,35 @@ namespace {
 using engine::Vec2;
 using world::PlayersNetwork;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWidth = 960, kHeight = 540;
 
-devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock) {
-    devserver::ScriptedWorldOptions o;
-    o.drivenClock = true;
-    o.world.startUnixMs = clock.UnixMillis();  // the cooldowns the client counts down share its clock
-    return o;
-}
-
-class LocalWorldEndToEnd : public ::testing::Test {
+class LocalWorldEndToEnd : public localclient::LocalWorldFixture {
 protected:
+    LocalWorldEndToEnd() : LocalWorldFixture(kWidth, kHeight) {}
+
     void SetUp() override {
-        world.Start();
-        server.Start();
-        ASSERT_TRUE(client.Build(server));
+        LocalWorldFixture::SetUp();
         engine::SceneObject* net = &client.Network();
         // the control panel's way to the commands, until the panel itself exists
-        actions = net->GetComponent<world::ActionsNetwork>();
-        ASSERT_NE(actions, nullptr);
+        actions = &net->AddComponent<world::ActionsNetwork>();
+        actions->client = net->GetComponent<world::WebSocketConnection>();
         projectiles = net->GetComponent<world::ProjectilesNetwork>();
-        std::filesystem::create_directories(ShotDir());
-    }
-    void TearDown() override {
-        engine.RequestQuit();
-        engine.Step();
-        server.Stop();
-        network::ServerEndpoints::Current() = endpoints;
-        platform::HttpClient::ConfigureCurrent({});
-        network::WebRequest::CurrentOptions().credentials = nullptr;
-        PlayersNetwork::players.clear();
-        PlayersNetwork::myLocalMapEntity = nullptr;
-        world::TreasuresNetwork::treasures.clear();
-        world::MapNetwork::gridSize = 100;
-        scene::CameraControl::followPositionEnabled = true;
     }
 
-    static std::string ShotDir() { return std::string(TDR_BINARY_DIR) + "/screenshots"; }
-
-    // One client frame and the same time on the server.
-    void Frame() {
-        engine.Step();
-        world.Advance(kFrame);
-        ++frames;
-    }
     // Frames until done holds, for at most that many frames.
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {
         int until = frames + maxFrames;
         return sockettest::PumpUntil([&] { return done() || frames >= until; }, [&] { Frame(); }, 60) && done();
     }
-    void Shot(const std::string& name) {
-        engine.RequestScreenshot(ShotDir() + "/local_world_" + name + ".png");
-        Frame();
-        EXPECT_TRUE(engine.LastScreenshotOk());
-    }
+    void Shot(const std::string& name) { LocalWorldFixture::Shot("local_world_" + name); }
 
-    scene::MapEntity* Me() const { return PlayersNetwork::myLocalMapEntity.Get(); }
     Vec2 At(const std::string& id) const { return PlayersNetwork::Find(id)->GetTransform().Position(); }
     Vec2 ScreenOf(Vec2 world) const { return engine.scene.MainCamera()->WorldToScreen(world); }
-
-    // A left click at a screen point, as the window system would deliver it.
-    void ClickScreen(Vec2 screen) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = static_cast<int>(screen.x);
-        e.motion.y = static_cast<int>(screen.y);
-        SDL_PushEvent(&e);
-        e = {};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(screen.x);
-        e.button.y = static_cast<int>(screen.y);
-        e.button.clicks = 1;
-        SDL_PushEvent(&e);
-        Frame();
-        e.type = SDL_MOUSEBUTTONUP;
-        SDL_PushEvent(&e);
-        Frame();
-    }
     void Click(Vec2 world) { ClickScreen(ScreenOf(world)); }
     bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
 
-    network::ServerEndpoints endpoints = network::ServerEndpoints::Current();
-    engine::FakeClock clock{0.0, 1'800'000'000'000LL};
-    devserver::DevServer server;
-    devserver::ScriptedWorld world{server, DrivenWorld(clock)};
-    localclient::LocalClient client{clock, kWidth, kHeight};
-    engine::Engine& engine = client.engine;
     world::ActionsNetwork* actions = nullptr;
     world::ProjectilesNetwork* projectiles = nullptr;
-    int frames = 0;
 };
 
 TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap) {

@@ -135,6 +135,25 @@ TEST_F(HttpClientTest, UnknownCaIsRefused) {
     EXPECT_TRUE(server.Records("request").empty());
 }
 
+TEST_F(HttpClientTest, TheCurrentClientTakesANewConfigurationAfterItsFirstUse) {
+    devserver::DevServer other;
+    other.Start();
+    for (devserver::DevServer* s : {&server, &other}) {
+        HttpClient::ConfigureCurrent({s->CaFile()});
+        HttpRequest request;
+        request.url = s->ApiUrl("/me");
+        auto t = HttpClient::Current().Send(request);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!t->IsDone() && std::chrono::steady_clock::now() < deadline) {
+            HttpClient::Current().Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(t->IsDone());
+        EXPECT_EQ(t->Status(), 200) << t->Error();
+    }
+    HttpClient::ConfigureCurrent({});
+}
+
 TEST_F(HttpClientTest, AbandonEndsATransferAtOnce) {
     server.SetReply("/stall", devserver::HttpReply::Stalled());
     HttpRequest request;
