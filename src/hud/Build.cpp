@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "hud/ArmorPlateButton.h"
 #include "hud/CannonBallsButton.h"
+#include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
 #include "hud/GunpowderBarrelButton.h"
 #include "hud/HarpoonsButton.h"
@@ -10,6 +11,8 @@
 #include "hud/Logout.h"
 #include "hud/MiniMap.h"
 #include "hud/PanelSelection.h"
+#include "hud/PerformanceStats.h"
+#include "hud/PerformanceStatsBox.h"
 #include "hud/Quest.h"
 #include "hud/ShipDestroyedModal.h"
 #include "hud/SpecialButton.h"
@@ -21,6 +24,8 @@
 #include "hud/XpProgressBar.h"
 #include "scene/PlayerController.h"
 #include "uikit/UIFactory.h"
+#include "world/ActionsNetwork.h"
+#include "world/PlayersNetwork.h"
 #include "world/WebSocketConnection.h"
 
 namespace hud {
@@ -48,11 +53,15 @@ void Build(const BuildContext& context) {
     root->AddComponent<ArmorPlateButton>();
     root->AddComponent<SpecialButton>();
     root->AddComponent<MiniMap>();
+    root->AddComponent<Combats>().playersNetwork = context.players;
     root->AddComponent<CurrenciesBox>();
-    root->AddComponent<ShipDestroyedModal>();
-    root->AddComponent<TextNotification>();
-    root->AddComponent<Logout>();
-    root->AddComponent<Quest>();
+    root->AddComponent<PerformanceStats>();
+    root->AddComponent<PerformanceStatsBox>();
+    root->AddComponent<TextNotification>().actionsNetwork = context.actions;
+    root->AddComponent<Logout>().playersNetwork = context.players;
+    root->AddComponent<Quest>().actionsNetwork = context.actions;
+    // last: the dialog's veil covers every unit before it
+    root->AddComponent<ShipDestroyedModal>().actionsNetwork = context.actions;
 }
 
 }  // namespace hud

@@ -1,6 +1,11 @@
 #include "hud/ProcessState.h"
 
+#include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
+#include "hud/PerformanceStats.h"
+#include "hud/Quest.h"
+#include "hud/ShipDestroyedModal.h"
+#include "hud/TextNotification.h"
 #include "uikit/ProcessState.h"
 #include "world/ProcessState.h"
 
@@ -10,6 +15,11 @@ void ResetProcessState() {
     world::ResetProcessState();
     uikit::ResetProcessState();
     CurrenciesBox::ResetState();
+    Combats::ResetState();
+    PerformanceStats::ResetState();
+    ShipDestroyedModal::ResetState();
+    TextNotification::ResetState();
+    Quest::ResetState();
 }
 
 }  // namespace hud

@@ -308,9 +308,10 @@ HttpClient& HttpClient::Current() {
 }
 
 void HttpClient::ConfigureCurrent(HttpClientOptions options) {
-    SharedOptions() = std::move(options);
-    // the client may be in use already (a second scene of the process): its next transfers take the options
-    Current().impl->options = SharedOptions();
+    SharedOptions() = options;
+    // the shared client may be in use already (a reset, another scene in the process): its next transfers
+    // take the new options
+    Current().impl->options = std::move(options);
 }
 
 }  // namespace platform

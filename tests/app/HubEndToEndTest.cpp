@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "LocalWorldFixture.h"
+#include "LocalWorld.h"
 #include "hud/UICriticalAlert.h"
 #include "network/SocketTestSupport.h"
 #include "portal/PiratePortalCashStore.h"
@@ -22,14 +22,18 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-class HubEndToEnd : public localclient::LocalWorldFixture {
+// The hub's window wants a screen at least 900 high.
+class HubEndToEnd : public localworld::LocalWorld {
 protected:
-    HubEndToEnd() : LocalWorldFixture(kWidth, kHeight) {}
+    HubEndToEnd() : LocalWorld({}, kWidth, kHeight) {}
 
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        return sockettest::PumpUntil(done, [&] { Frame(); }, seconds);
+    // Frames until done holds, for at most ten seconds of frames.
+    bool RunUntil(const std::function<bool()>& done) { return LocalWorld::RunUntil(done, 600); }
+    void Shot(const std::string& name) {
+        engine.RequestScreenshot(ShotDir() + "/hub_" + name + ".png");
+        Frame();
+        EXPECT_TRUE(engine.LastScreenshotOk());
     }
-    void Shot(const std::string& name) { LocalWorldFixture::Shot("hub_" + name); }
     // A click at the centre of an element, and a frame for what it opened to lay out.
     void Click(const ui::Element& element) {
         ui::Rect r = element.WorldBound();
@@ -110,8 +114,8 @@ TEST_F(HubEndToEnd, TheBarOpensEveryPageAndPurchasesDockingAndQuestsShowInThem) 
     ASSERT_TRUE(RunUntil([&] { return quests.body->ChildCount() == 1; }));
     Click(*Text(*quests.body, "First blood"));
     Click(*Button(*quests.body, "Accept quest"));
-    ASSERT_TRUE(RunUntil([&] { return !quests.Enabled() && Me()->quests.size() == 1; }));
-    EXPECT_EQ(Me()->quests[0], (std::pair<std::string, std::string>{"Sink raiders", "0/2"}));
+    ASSERT_TRUE(RunUntil([&] { return !quests.Enabled() && Me()->quests.Find("Sink raiders"); }));
+    EXPECT_EQ(*Me()->quests.Find("Sink raiders"), "0/2");
     Click(*Text(BarRow(), "QUESTS"));
     ASSERT_TRUE(RunUntil([&] { return quests.body->ChildCount() == 1; }));
     EXPECT_EQ(Text(*quests.body, "First blood")->Style().GetColor(), (ui::Color{0, 1, 0, 1}));

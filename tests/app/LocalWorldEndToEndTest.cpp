@@ -1,63 +1,21 @@
 // The whole client, headless, against the local server's world: clicks (pointer events through SDL's queue)
 // sail the own ship, select and attack a non-player ship, pick up a treasure and cross the map's edge to the
-// next map. The world's clock is driven with the client's frames, so sailing takes as many frames as it would
-// at 60 a second. Screenshots go under the build folder ("screenshots/local_world_*.png").
+// next map.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <string>
-
-#include "LocalWorldFixture.h"
-#include "engine/Camera.h"
-#include "hud/MapSwitch.h"
-#include "world/ActionsNetwork.h"
-#include "world/MapNetwork.h"
-#include "world/PlayersNetwork.h"
-#include "world/ProjectilesNetwork.h"
-#include "network/SocketTestSupport.h"
-#include "world/TreasuresNetwork.h"
-#include "world/WebSocketConnection.h"
+#include "LocalWorld.h"
 #include "scene/MapDamageText.h"
-#include "scene/MapEntity.h"
 #include "scene/MapGrid.h"
 #include "scene/MapProjectile.h"
 
 namespace {
 
 using engine::Vec2;
+using localworld::kHeight;
+using localworld::kWidth;
 using world::PlayersNetwork;
 
-constexpr int kWidth = 960, kHeight = 540;
-
-class LocalWorldEndToEnd : public localclient::LocalWorldFixture {
-protected:
-    LocalWorldEndToEnd() : LocalWorldFixture(kWidth, kHeight) {}
-
-    void SetUp() override {
-        LocalWorldFixture::SetUp();
-        engine::SceneObject* net = &client.Network();
-        // the control panel's way to the commands, until the panel itself exists
-        actions = &net->AddComponent<world::ActionsNetwork>();
-        actions->client = net->GetComponent<world::WebSocketConnection>();
-        projectiles = net->GetComponent<world::ProjectilesNetwork>();
-    }
-
-    // Frames until done holds, for at most that many frames.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        int until = frames + maxFrames;
-        return sockettest::PumpUntil([&] { return done() || frames >= until; }, [&] { Frame(); }, 60) && done();
-    }
-    void Shot(const std::string& name) { LocalWorldFixture::Shot("local_world_" + name); }
-
-    Vec2 At(const std::string& id) const { return PlayersNetwork::Find(id)->GetTransform().Position(); }
-    Vec2 ScreenOf(Vec2 world) const { return engine.scene.MainCamera()->WorldToScreen(world); }
-    void Click(Vec2 world) { ClickScreen(ScreenOf(world)); }
-    bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
-
-    world::ActionsNetwork* actions = nullptr;
-    world::ProjectilesNetwork* projectiles = nullptr;
-};
+class LocalWorldEndToEnd : public localworld::LocalWorld {};
 
 TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap) {
     // the account's map and its ships: the own sloop, three others, two treasures
@@ -79,11 +37,8 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     EXPECT_LT((onServer - sea).Length(), 0.01f);
 
     // a click on the Fisher selects it; the attack goes through the command sender with that selection
+    ASSERT_TRUE(ClickAndAttack("103"));
     scene::MapEntity* fisher = PlayersNetwork::Find("103");
-    ASSERT_NE(fisher, nullptr);
-    Click(At("103"));
-    ASSERT_EQ(Me()->currentSelectedTarget.Get(), fisher);
-    actions->StartAttack();
     bool seenInFlight = false;
     auto watchShots = [&] {
         for (const auto& [id, shot] : projectiles->list)
@@ -100,13 +55,8 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     ASSERT_TRUE(RunUntil([&] { return !Me()->isAttacking; }, 60));
 
     // a click on the treasure sails onto it; resting there picks it up
-    std::string treasureId;
-    Vec2 treasureAt;
-    for (const auto& [id, object] : world::TreasuresNetwork::treasures)
-        if (object && (object->transform.Position() - Vec2{6.5f, 0.5f}).Length() < 0.01f) {
-            treasureId = id;
-            treasureAt = object->transform.Position();
-        }
+    const Vec2 treasureAt{6.5f, 0.5f};
+    const std::string treasureId = TreasureAt(treasureAt);
     ASSERT_FALSE(treasureId.empty());
     std::uint64_t gold = Me()->gold;
     Click(treasureAt);

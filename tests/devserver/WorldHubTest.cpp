@@ -100,8 +100,9 @@ TEST(WorldHubTest, QuestsRunOneAtATimeAndTheirLinesReachTheShip) {
     auto lines = p.stream.Ships("patch", "1", "quests");
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_TRUE(lines[0]->record.quests);
-    ASSERT_EQ(lines[0]->record.quests->size(), 1u);
-    EXPECT_EQ((*lines[0]->record.quests)[0], (std::pair<std::string, std::string>{"[12 AB]", "0/1"}));
+    // the quest's task after the map's own two quests
+    ASSERT_EQ(lines[0]->record.quests->size(), 3u);
+    EXPECT_EQ((*lines[0]->record.quests)[2], (std::pair<std::string, std::string>{"[12 AB]", "0/1"}));
     EXPECT_EQ(Hub(p, "POST", "/quest/accept", {{"id", "1"}}).message, "Finish or cancel your running quest first.");
     Answer list = Hub(p, "GET", "/quest/list");
     EXPECT_EQ(list.message[1]["PlayerQuests"], (json::array({{{"id", "pq-2"}, {"playerId", 1}, {"questId", 2}, {"done", false}}})));
@@ -113,13 +114,15 @@ TEST(WorldHubTest, QuestsRunOneAtATimeAndTheirLinesReachTheShip) {
     auto adds = joined.Ships("add", "1");
     ASSERT_EQ(adds.size(), 1u);
     ASSERT_TRUE(adds[0]->record.quests);
-    EXPECT_EQ(adds[0]->record.quests->size(), 1u);
+    EXPECT_EQ(adds[0]->record.quests->size(), 3u);
 
     p.stream.Clear();
     EXPECT_EQ(Hub(p, "POST", "/quest/cancel").status, 200);
     lines = p.stream.Ships("patch", "1", "quests");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(lines[0]->record.quests && lines[0]->record.quests->empty());
+    ASSERT_TRUE(lines[0]->record.quests);
+    ASSERT_EQ(lines[0]->record.quests->size(), 2u) << "the map's own quests stay";
+    EXPECT_EQ((*lines[0]->record.quests)[1].first, "Sink 2 ships");
 }
 
 TEST(WorldHubTest, TheDiaryGainsAnEntryForEachChangeAtTheWorldsTime) {

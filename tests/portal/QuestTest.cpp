@@ -130,14 +130,16 @@ TEST_F(QuestTest, AcceptingAndCancellingCloseThePageAndTheShipsLinesFollow) {
     EXPECT_TRUE(MapInput());
     EXPECT_EQ(alert->shownCount, 0) << "the answer is not shown";
     EXPECT_EQ(Requests("/quest/accept")[0]["form"], (json{{"id", "3"}}));
-    devserver::Lines lines;
+    devserver::Texts lines;
     int running = 0;
     world->Inspect([&](devserver::World& w) {
         running = w.RunningQuest();
         lines = w.Player().quests;
     });
     EXPECT_EQ(running, 3);
-    EXPECT_EQ(lines, (devserver::Lines{{"Sink any ship", "0/5"}, {"Board a ship", "0/1"}}));
+    // after the map's own quests
+    EXPECT_EQ(lines, (devserver::Texts{{"[26 AQ]", "0/1"}, {"Sink 2 ships", "0/2"}, {"Sink any ship", "0/5"},
+                                        {"Board a ship", "0/1"}}));
 
     // another quest cannot start while one runs: the reason shows and the page stays
     OpenLoaded();
@@ -159,7 +161,7 @@ TEST_F(QuestTest, AcceptingAndCancellingCloseThePageAndTheShipsLinesFollow) {
         lines = w.Player().quests;
     });
     EXPECT_EQ(running, 0);
-    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(lines, (devserver::Texts{{"[26 AQ]", "0/1"}, {"Sink 2 ships", "0/2"}}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "devserver/DownloadArea.h"
 #include "devserver/QueryString.h"
 
 #include <boost/asio/steady_timer.hpp>
@@ -117,6 +118,7 @@ HttpReply ApiSession::ReplyFor(const std::string& path, const json& record) cons
     }
     if (server.onRequest)
         if (std::optional<HttpReply> reply = server.onRequest(record)) return *reply;
+    if (std::optional<HttpReply> reply = DownloadArea::Reply(server.options.fixturesDir, path)) return *reply;
     return FromFixture(path);
 }
 

@@ -122,6 +122,7 @@ private:
         std::map<std::string, Treasure> treasures;
         Outbox outbox;
         double nextTreasureAt = 0;
+        std::vector<int> questProgress;  // one a quest of the map: cells reached (0 or 1), ships sunk
     };
 
     // World.cpp: set-up, the state of a map, packets of ships, sailing
@@ -190,6 +191,7 @@ private:
         std::vector<std::string> ownedDesigns;               // dock.json, then what was bought
         std::set<std::string> boughtOnce;                    // upgrades leave the list when bought
         int runningQuest = 0;
+        std::vector<std::string> runningLines;  // the running quest's lines among the ship's quest lines
         std::set<int> doneQuests;
     };
     void LoadHub();
@@ -206,6 +208,14 @@ private:
     void AddLog(const std::string& type, const nlohmann::json& value);
     std::string NowIso() const;
 
+    // WorldQuests.cpp: the quests of the player's map and its notifications
+    void GiveQuests();
+    void StepQuests();
+    void CountSink();
+    void SetQuestProgress(std::size_t index, int progress);
+    void Notify(std::string text);
+    void StepNotifications();
+
     // WorldLoad.cpp: the sparring ships and shots of a load run
     void AddLoadShips();
     void KeepLoadProjectilesFlying();
@@ -221,7 +231,7 @@ private:
     ChatChannels chat;
     HubState hub;
     int closeCode = 0;
-    std::uint64_t nextProjectile = 0, nextTreasure = 0;
+    std::uint64_t nextProjectile = 0, nextTreasure = 0, nextNotification = 0;
     std::vector<std::string> loadShipIds;
     int loadMapId = 0;
 };

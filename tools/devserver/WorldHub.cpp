@@ -1,5 +1,6 @@
 // World: the hub's API. The lists come from the fixtures; buying, docking and quests change the player's state
 // and reach the client as patches, and the next list, "/me" and the diary show the result.
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <filesystem>
@@ -246,12 +247,14 @@ World::ApiAnswer World::AcceptQuest(const json& form) {
     if (hub.doneQuests.count(static_cast<int>(*id)) && !quest->value("isDailyQuest", false))
         return Refuse(400, "You have done this quest already.");
     hub.runningQuest = static_cast<int>(*id);
-    player->quests.clear();
+    // the quest's tasks join the map's own quest lines, each under its label
+    hub.runningLines.clear();
     if (quest->contains("QuestTasks") && (*quest)["QuestTasks"].is_array())
         for (const auto& task : (*quest)["QuestTasks"]) {
             std::string label = task.value("description", json()).is_string() ? task["description"].get<std::string>() : "";
             if (label.empty() && task.value("cords", json()).is_string()) label = task["cords"].get<std::string>();
-            player->quests.emplace_back(label, "0/" + CountText(task.value("requiredCount", 1.0)));
+            SetText(player->quests, label, "0/" + CountText(task.value("requiredCount", 1.0)));
+            hub.runningLines.push_back(label);
         }
     Patch(*player, {kQuests});
     AddLog("Took the quest " + quest->value("title", std::string()), {{"questId", *id}});
@@ -264,7 +267,10 @@ World::ApiAnswer World::CancelQuest() {
     AddLog("Gave up the quest " + (quest ? quest->value("title", std::string()) : std::string()),
            {{"questId", hub.runningQuest}});
     hub.runningQuest = 0;
-    player->quests.clear();
+    std::erase_if(player->quests, [&](const auto& line) {
+        return std::find(hub.runningLines.begin(), hub.runningLines.end(), line.first) != hub.runningLines.end();
+    });
+    hub.runningLines.clear();
     Patch(*player, {kQuests});
     return Ok("Quest cancelled");
 }
