@@ -16,7 +16,8 @@ class Element;
 }  // namespace ui
 namespace hud {
 class UICriticalAlert;
-}
+class UIConfirmAlert;
+}  // namespace hud
 
 namespace portal {
 
@@ -31,6 +32,7 @@ public:
     engine::Event<> opened;
     engine::Event<> closed;
     hud::UICriticalAlert* uiCriticalAlert = nullptr;  // set by the assembly
+    hud::UIConfirmAlert* uiConfirmAlert = nullptr;    // set by the assembly once the confirm dialog exists
     std::shared_ptr<ui::Element> body;
     std::shared_ptr<ui::Element> header;
 
