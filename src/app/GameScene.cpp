@@ -146,8 +146,10 @@ void GameScene::Build(engine::Engine& engine, const AppOptions& options, const S
     auto& translations = scene.CreateObject("Translations").AddComponent<uikit::TranslationManager>();
     translations.uiGo = &uiRoot;
 
-    // The network object: the socket, the session and the per-kind handlers.
+    // The network object: the socket, the session and the per-kind handlers; inactive until the login screen
+    // hands over with a fresh token.
     auto& net = scene.CreateObject("Network");
+    net.SetActive(false);
     auto& socket = net.AddComponent<network::GameSocket>();
     auto& players = net.AddComponent<world::PlayersNetwork>();
     auto& projectiles = net.AddComponent<world::ProjectilesNetwork>();
@@ -172,7 +174,7 @@ void GameScene::Build(engine::Engine& engine, const AppOptions& options, const S
     actions.client = &session;
     cameraObject.AddComponent<scene::CameraControl>().playersNetwork = &players;
 
-    const hud::BuildContext interface{&uiRoot, &session, &players, &actions, &map, &chat};
+    hud::BuildContext interface{&uiRoot, &session, &players, &actions, &map, &chat};
     hud::Build(interface);
     portal::Build(interface);
     PlaceSelfUpdater(scene, uiRoot, options);

@@ -1,5 +1,6 @@
 #include "hud/Build.h"
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "hud/ArmorPlateButton.h"
 #include "hud/CannonBallsButton.h"
@@ -20,9 +21,13 @@
 #include "hud/StopAttackButton.h"
 #include "hud/TextNotification.h"
 #include "hud/ToggleRepairButton.h"
+#include "hud/UI.h"
+#include "hud/UIConfirmAlert.h"
 #include "hud/UICriticalAlert.h"
+#include "hud/UILogin.h"
 #include "hud/XpProgressBar.h"
 #include "scene/PlayerController.h"
+#include "ui/UIDocument.h"
 #include "uikit/UIFactory.h"
 #include "world/ActionsNetwork.h"
 #include "world/PlayersNetwork.h"
@@ -30,17 +35,45 @@
 
 namespace hud {
 
-void Build(const BuildContext& context) {
+namespace {
+
+// A unit with a document of its own, on a child of the UI root; left inactive for the caller to wire.
+template <class T>
+T& AddDocumentUnit(engine::SceneObject& root, const char* name, int sortOrder) {
+    auto& object = root.GetScene().CreateObject(name, &root);
+    object.SetActive(false);
+    object.AddComponent<ui::UIDocument>().SetSortingOrder(sortOrder);
+    return object.AddComponent<T>();
+}
+
+}  // namespace
+
+void Build(BuildContext& context) {
     engine::SceneObject* root = context.uiRoot;
     if (!root) return;
     scene::PlayerController::isPointerOverUI = &uikit::UIFactory::IsPointerOverUI;
 
-    auto& alert = root->AddComponent<UICriticalAlert>();
+    auto& alert = AddDocumentUnit<UICriticalAlert>(*root, "UICriticalAlert", kAlertSortOrder);
+    alert.Object().SetActive(true);
+    auto& confirm = AddDocumentUnit<UIConfirmAlert>(*root, "UIConfirmAlert", kConfirmSortOrder);
+    confirm.Object().SetActive(true);
+    context.uiCriticalAlert = &alert;
+    context.uiConfirmAlert = &confirm;
+
+    auto& login = AddDocumentUnit<UILogin>(*root, "UILogin", kLoginSortOrder);
+    login.uiCriticalAlert = &alert;
     auto& selection = root->AddComponent<PanelSelection>();
     if (world::WebSocketConnection* session = context.session) {
+        login.network = &session->Object();
+        session->loginObj = &login.Object();
         session->uiCriticalAlert = &alert;
         session->uiPanel = &selection;
     }
+    // the login screen stays inactive until its starter wakes with the interface root
+    auto& start = root->GetScene().CreateObject("UI Start", root);
+    start.SetActive(false);
+    start.AddComponent<UI>().uiLogin = &login.Object();
+    start.SetActive(true);
 
     root->AddComponent<HpProgressBar>();
     root->AddComponent<XpProgressBar>();

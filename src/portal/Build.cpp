@@ -2,7 +2,6 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "hud/UICriticalAlert.h"
 #include "portal/PiratePortalButtons.h"
 #include "portal/PiratePortalCashStore.h"
 #include "portal/PiratePortalDiary.h"
@@ -24,12 +23,13 @@ engine::SceneObject& AddDocumentObject(engine::SceneObject& root, const char* na
     return object;
 }
 
-// A page starts closed: its window is built when it first opens.
+// A page starts closed: its window is built when it first opens. It reports through the HUD's dialogs.
 template <class Page>
-Page& AddPage(engine::SceneObject& object, hud::UICriticalAlert* alert) {
+Page& AddPage(engine::SceneObject& object, const hud::BuildContext& context) {
     auto& page = object.AddComponent<Page>();
     page.SetEnabled(false);
-    page.uiCriticalAlert = alert;
+    page.uiCriticalAlert = context.uiCriticalAlert;
+    page.uiConfirmAlert = context.uiConfirmAlert;
     return page;
 }
 
@@ -38,18 +38,16 @@ Page& AddPage(engine::SceneObject& object, hud::UICriticalAlert* alert) {
 void Build(const hud::BuildContext& context) {
     engine::SceneObject* root = context.uiRoot;
     if (!root) return;
-    auto* alert = root->GetComponent<hud::UICriticalAlert>();
-
     auto& bar = AddDocumentObject(*root, "PiratePortalButtons", kButtonsSortOrder);
     bar.AddComponent<PiratePortalButtons>();
     bar.SetActive(true);
 
     auto& pages = AddDocumentObject(*root, "PiratePortal", kPagesSortOrder);
-    AddPage<PiratePortalMarket>(pages, alert);
-    AddPage<PiratePortalCashStore>(pages, alert);
-    AddPage<PiratePortalDock>(pages, alert).playersNetwork = context.players;
-    AddPage<PiratePortalQuest>(pages, alert);
-    AddPage<PiratePortalDiary>(pages, alert);
+    AddPage<PiratePortalMarket>(pages, context);
+    AddPage<PiratePortalCashStore>(pages, context);
+    AddPage<PiratePortalDock>(pages, context).playersNetwork = context.players;
+    AddPage<PiratePortalQuest>(pages, context);
+    AddPage<PiratePortalDiary>(pages, context);
     pages.SetActive(true);
 }
 

@@ -32,7 +32,7 @@ public:
     engine::Event<> opened;
     engine::Event<> closed;
     hud::UICriticalAlert* uiCriticalAlert = nullptr;  // set by the assembly
-    hud::UIConfirmAlert* uiConfirmAlert = nullptr;    // set by the assembly once the confirm dialog exists
+    hud::UIConfirmAlert* uiConfirmAlert = nullptr;    // set by the assembly
     std::shared_ptr<ui::Element> body;
     std::shared_ptr<ui::Element> header;
 

@@ -25,19 +25,17 @@ constexpr int kWidth = 1920, kHeight = 1080;
 // The hub's window wants a screen at least 900 high.
 class HubEndToEnd : public localworld::LocalWorld {
 protected:
-    HubEndToEnd() : LocalWorld({}, kWidth, kHeight) {}
+    HubEndToEnd() : LocalWorld({}, "hub_", kWidth, kHeight) {}
+    void SetUp() override {
+        LocalWorld::SetUp();
+        SignIn("Guest", "harbor");
+    }
 
     // Frames until done holds, for at most ten seconds of frames.
     bool RunUntil(const std::function<bool()>& done) { return LocalWorld::RunUntil(done, 600); }
-    void Shot(const std::string& name) {
-        engine.RequestScreenshot(ShotDir() + "/hub_" + name + ".png");
-        Frame();
-        EXPECT_TRUE(engine.LastScreenshotOk());
-    }
     // A click at the centre of an element, and a frame for what it opened to lay out.
     void Click(const ui::Element& element) {
-        ui::Rect r = element.WorldBound();
-        ClickScreen({r.x + r.width / 2, r.y + r.height / 2});
+        ClickElement(element);
         Frame();
     }
     static ui::Label* Text(ui::Element& root, const std::string& text) {
@@ -62,7 +60,17 @@ protected:
             if (b->Text() == text) return b;
         return nullptr;
     }
-    hud::UICriticalAlert& Alert() { return *engine.scene.FindObjectOfType<hud::UICriticalAlert>(); }
+    // The alert's document: what it shows now.
+    ui::Element& AlertRoot() {
+        return engine.scene.FindObjectOfType<hud::UICriticalAlert>(true)->GetComponent<ui::UIDocument>()->RootVisualElement();
+    }
+    bool AlertShows(const std::string& message) { return Text(AlertRoot(), message) != nullptr; }
+    // OK on the alert, which lies over everything until then.
+    void DismissAlert() {
+        ASSERT_NE(Button(AlertRoot(), "OK"), nullptr);
+        Click(*Button(AlertRoot(), "OK"));
+        ASSERT_EQ(Button(AlertRoot(), "OK"), nullptr);
+    }
 };
 
 TEST_F(HubEndToEnd, TheBarOpensEveryPageAndPurchasesDockingAndQuestsShowInThem) {
@@ -76,17 +84,19 @@ TEST_F(HubEndToEnd, TheBarOpensEveryPageAndPurchasesDockingAndQuestsShowInThem) 
     EXPECT_EQ(market.goldBalanceText->Text(), "1\u00a0500");
     Shot("market");
     Click(*Button(*market.body, "BUY"));
-    ASSERT_TRUE(RunUntil([&] { return Me()->gold == 1300 && Alert().shownCount == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Me()->gold == 1300 && AlertShows("You bought 10 \u00d7 Chain shot."); }));
     EXPECT_EQ(market.goldBalanceText->Text(), "1\u00a0300");
-    EXPECT_EQ(Alert().shownMessage, "You bought 10 \u00d7 Chain shot.");
+    Shot("market_bought");
+    DismissAlert();
 
     // a brig from the ships tab
     Click(*market.shipsTabButton);
     ASSERT_TRUE(RunUntil([&] { return Text(*market.body, "Dockable:") != nullptr; }));
     Click(*Tile(market, 1, 2));
     Click(*Button(*market.body, "BUY"));
-    ASSERT_TRUE(RunUntil([&] { return Me()->gold == 100 && Alert().shownCount == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return Me()->gold == 100 && AlertShows("The Brig waits for you in the dock."); }));
     EXPECT_EQ(market.goldBalanceText->Text(), "100");
+    DismissAlert();
 
     // the cash store from the market's button
     Click(*Text(*market.header, "Cash Store"));

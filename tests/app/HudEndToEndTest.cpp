@@ -36,7 +36,11 @@ struct WeakAccount {
 
 class HudEndToEnd : protected WeakAccount, public localworld::LocalWorld {
 protected:
-    HudEndToEnd() : localworld::LocalWorld(fixtures.Path()) {}
+    HudEndToEnd() : localworld::LocalWorld(fixtures.Path(), "") {}
+    void SetUp() override {
+        LocalWorld::SetUp();
+        SignIn("Guest", "harbor");
+    }
 
     template <class T>
     T& Unit() {

@@ -1,11 +1,13 @@
 #pragma once
 // The whole client, headless, against the local server's world, with the world's clock driven by the client's
-// frames (so sailing takes as many frames as it would at 60 a second): frames, clicks through SDL's queue and
-// screenshots under the build folder ("screenshots/local_world_*.png").
+// frames (so sailing takes as many frames as it would at 60 a second), and the player's input as the window
+// system delivers it: pointer and text events through SDL's queue, the sign-in on the login screen.
+// Screenshots go under the build folder ("screenshots/<prefix><name>.png").
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,12 +18,15 @@
 #include "devserver/ScriptedWorld.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
+#include "hud/UILogin.h"
 #include "network/ServerEndpoints.h"
 #include "network/SocketTestSupport.h"
 #include "network/web/WebRequest.h"
 #include "platform/HttpClient.h"
 #include "scene/CameraControl.h"
 #include "scene/MapEntity.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/TextField.h"
 #include "world/ActionsNetwork.h"
 #include "world/MapNetwork.h"
 #include "world/PlayersNetwork.h"
@@ -48,9 +53,10 @@ inline devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock, c
 
 class LocalWorld : public ::testing::Test {
 protected:
-    // width and height: the client's window
-    explicit LocalWorld(const std::string& fixturesDir = {}, int width = kWidth, int height = kHeight)
-        : world{server, DrivenWorld(clock, fixturesDir)}, client{clock, width, height} {}
+    // fixturesDir: the world's fixtures, empty for the server's own; width and height: the client's window.
+    explicit LocalWorld(const std::string& fixturesDir = {}, std::string shotPrefix = "local_world_",
+                        int width = kWidth, int height = kHeight)
+        : world{server, DrivenWorld(clock, fixturesDir)}, client{clock, width, height}, shotPrefix(std::move(shotPrefix)) {}
 
     void SetUp() override {
         world.Start();
@@ -91,7 +97,7 @@ protected:
         return sockettest::PumpUntil([&] { return done() || frames >= until; }, [&] { Frame(); }, 60) && done();
     }
     void Shot(const std::string& name) {
-        engine.RequestScreenshot(ShotDir() + "/local_world_" + name + ".png");
+        engine.RequestScreenshot(ShotDir() + "/" + shotPrefix + name + ".png");
         Frame();
         EXPECT_TRUE(engine.LastScreenshotOk());
     }
@@ -120,6 +126,56 @@ protected:
         Frame();
     }
     void Click(Vec2 world) { ClickScreen(ScreenOf(world)); }
+    void ClickElement(const ui::Element& element) {
+        ui::Rect r = element.WorldBound();
+        ClickScreen({r.x + r.width / 2, r.y + r.height / 2});
+    }
+    // Text typed on the keyboard, into whatever has the keyboard.
+    void Type(const std::string& text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, text.c_str(), sizeof e.text.text - 1);
+        SDL_PushEvent(&e);
+        Frame();
+    }
+
+    hud::UILogin* Login() const { return engine.scene.FindObjectOfType<hud::UILogin>(true); }
+    bool FormShown() const {
+        hud::UILogin* login = Login();
+        return login && login->Object().ActiveInHierarchy() && login->viewContainer &&
+               login->viewContainer->QueryAll<ui::TextField>().size() == 2;
+    }
+    ui::Button* LoginButton(const std::string& text) const {
+        hud::UILogin* login = Login();
+        if (!login || !login->viewContainer) return nullptr;
+        for (ui::Button* b : login->viewContainer->QueryAll<ui::Button>())
+            if (b->Text() == text) return b;
+        return nullptr;
+    }
+    // On the form, as a player does it: type the name into the focused field, click the password field and
+    // type it, then LOGIN; done when the welcome view shows.
+    void LogInOnForm(const std::string& username, const std::string& password) {
+        ASSERT_TRUE(RunUntil([&] { return FormShown(); }, 120));
+        RunUntil([] { return false; }, 2);  // the user name field takes the keyboard
+        Type(username);
+        auto fields = Login()->viewContainer->QueryAll<ui::TextField>();
+        ClickElement(*fields[1]);
+        Type(password);
+        ASSERT_EQ(fields[0]->Value(), username);
+        ASSERT_EQ(fields[1]->Value(), password);
+        ClickElement(*LoginButton("LOGIN"));
+        ASSERT_TRUE(RunUntil([&] { return LoginButton("CONNECT") != nullptr; }, 600));
+    }
+    // CONNECT on the welcome view; done when the own ship is on the map.
+    void ConnectFromWelcome() {
+        ASSERT_NE(LoginButton("CONNECT"), nullptr);
+        ClickElement(*LoginButton("CONNECT"));
+        ASSERT_TRUE(RunUntil([&] { return !Login()->Object().ActiveSelf() && Me(); }, 1200));
+    }
+    void SignIn(const std::string& username, const std::string& password) {
+        LogInOnForm(username, password);
+        ConnectFromWelcome();
+    }
     // A click on a ship selects it; the attack goes through the command sender with that selection. False when
     // the ship is not there or the click did not select it.
     bool ClickAndAttack(const std::string& id) {
@@ -147,6 +203,7 @@ protected:
     world::ActionsNetwork* actions = nullptr;
     world::ProjectilesNetwork* projectiles = nullptr;
     int frames = 0;
+    std::string shotPrefix;
 };
 
 }  // namespace localworld

@@ -1,4 +1,4 @@
-// The whole client, headless, against the local server's world: clicks (pointer events through SDL's queue)
+// The whole client, headless, against the local server's world: signed in through the login screen, clicks
 // sail the own ship, select and attack a non-player ship, pick up a treasure and cross the map's edge to the
 // next map.
 #include <gtest/gtest.h>
@@ -7,6 +7,9 @@
 #include "scene/MapDamageText.h"
 #include "scene/MapGrid.h"
 #include "scene/MapProjectile.h"
+#include "world/ActionsNetwork.h"
+#include "world/ProjectilesNetwork.h"
+#include "world/WebSocketConnection.h"
 
 namespace {
 
@@ -15,7 +18,13 @@ using localworld::kHeight;
 using localworld::kWidth;
 using world::PlayersNetwork;
 
-class LocalWorldEndToEnd : public localworld::LocalWorld {};
+class LocalWorldEndToEnd : public localworld::LocalWorld {
+protected:
+    void SetUp() override {
+        LocalWorld::SetUp();
+        SignIn("Guest", "harbor");
+    }
+};
 
 TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap) {
     // the account's map and its ships: the own sloop, three others, two treasures

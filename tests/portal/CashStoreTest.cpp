@@ -185,7 +185,7 @@ TEST_F(CashStoreBuyTest, BuyOpensThePaymentPageTheServerNamesOnlyWhenItIsHttps) 
         EXPECT_EQ(browser.opened.size(), c.opened ? 1u : 0u);
     }
     EXPECT_FALSE(log.Contains("pay.example")) << "an address never reaches the log";
-    EXPECT_EQ(alert->shownCount, 0);
+    EXPECT_FALSE(AlertShown());
 }
 
 }  // namespace

@@ -104,8 +104,7 @@ TEST_F(DockTest, ATapDocksTheDesignAndARefusalPutsTheHighlightBack) {
     server.SetDelay("/dock", 0.2);
     Click(Pages(), *Tile(page, 0));
     EXPECT_EQ(Highlights(page, 2), (std::vector<bool>{true, false}));
-    ASSERT_TRUE(RunUntil([&] { return alert->shownCount == 1; }));
-    EXPECT_EQ(alert->shownMessage, "The harbour master is asleep");
+    ASSERT_TRUE(RunUntil([&] { return AlertMessage() == "The harbour master is asleep"; }));
     EXPECT_EQ(Highlights(page, 2), (std::vector<bool>{false, true})) << "back on the design the server holds";
 
     // the marked tile again: the same choice is posted again

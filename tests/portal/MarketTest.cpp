@@ -155,19 +155,18 @@ TEST_F(MarketTest, TotalsAreWholeNumbersAndBuyingSendsTheAmountChosen) {
     Amount(page).SetIndex(1);
     EXPECT_EQ(Totals(page), (std::pair<std::string, std::string>{"16\u00a0777\u00a0217\u00a0000", "15\u00a0000"}));
     Click(Pages(), Buy(page));
-    ASSERT_TRUE(RunUntil([&] { return alert->shownCount == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return AlertMessage() == "Bought"; }));
     EXPECT_EQ(Posted("/market/items/buy", "amount"), (std::vector<std::string>{"1000"}));
     EXPECT_EQ(Posted("/market/items/buy", "id"), (std::vector<std::string>{"cannonball_2"}));
-    EXPECT_EQ(alert->shownMessage, "Bought");
 }
 
 TEST_F(MarketTest, APurchaseShowsTheServersAnswerAndOnlyTheUpgradeReloadsTheList) {
     world::WebSocketConnection::me.level = 1;
     auto& page = OpenLoaded();
     Click(Pages(), Buy(page));  // ten chain shots
-    ASSERT_TRUE(RunUntil([&] { return alert->shownCount == 1; }));
-    EXPECT_EQ(alert->shownTitle, "Alert");
-    EXPECT_EQ(alert->shownMessage, "You bought 10 \u00d7 Chain shot.");
+    ASSERT_TRUE(RunUntil([&] { return AlertMessage() == "You bought 10 \u00d7 Chain shot."; }));
+    EXPECT_EQ(AlertTitle(), "Alert");
+    alert->Close();
     std::uint64_t gold = 0;
     world->Inspect([&](devserver::World& w) { gold = w.Player().gold; });
     EXPECT_EQ(gold, 1300u);
@@ -178,14 +177,14 @@ TEST_F(MarketTest, APurchaseShowsTheServersAnswerAndOnlyTheUpgradeReloadsTheList
     Click(Pages(), Buy(page));
     ASSERT_TRUE(RunUntil([&] { return Requests("/market/items").size() == 2 && page.body->ChildCount() == 1 &&
                                       Rows(Grid(page)).size() == 2; }));
-    EXPECT_EQ(alert->shownMessage, "You bought 1 \u00d7 Cargo hold.");
+    EXPECT_EQ(AlertMessage(), "You bought 1 \u00d7 Cargo hold.");
+    alert->Close();
     EXPECT_EQ(Rows(Grid(page)), (std::vector<RowShape>{{3, 0}, {3, 0}}));
 
     // a refusal shows the server's reason and changes nothing
     Click(Pages(), *Tile(page, 3, 3));  // the plate, 400 gold of the 300 left
     Click(Pages(), Buy(page));
-    ASSERT_TRUE(RunUntil([&] { return alert->shownCount == 3; }));
-    EXPECT_EQ(alert->shownMessage, "Not enough gold.");
+    ASSERT_TRUE(RunUntil([&] { return AlertMessage() == "Not enough gold."; }));
 }
 
 TEST_F(MarketTest, WithNothingToChooseTheDetailsStayEmptyAndBuyIsOff) {
@@ -316,13 +315,12 @@ TEST_F(MarketTest, BuyingAShipShowsTheServersAnswerEitherWayAndReloadsNothing) {
     OpenLoaded();
     Click(Pages(), *Tile(page, 1, 2));  // the brig, 1200 of the 1500 gold
     Click(Pages(), Buy(page));
-    ASSERT_TRUE(RunUntil([&] { return alert->shownCount == 1; }));
-    EXPECT_EQ(alert->shownMessage, "The Brig waits for you in the dock.");
+    ASSERT_TRUE(RunUntil([&] { return AlertMessage() == "The Brig waits for you in the dock."; }));
+    alert->Close();
     Click(Pages(), *Tile(page, 2, 2));  // the galleon, 500 pearls of 20
     Click(Pages(), Buy(page));
-    ASSERT_TRUE(RunUntil([&] { return alert->shownCount == 2; }));
-    EXPECT_EQ(alert->shownMessage, "Not enough pearls.");
-    EXPECT_EQ(alert->shownTitle, "Alert");
+    ASSERT_TRUE(RunUntil([&] { return AlertMessage() == "Not enough pearls."; }));
+    EXPECT_EQ(AlertTitle(), "Alert");
     EXPECT_EQ(Requests("/market/ships").size(), 1u);
     std::vector<std::string> owned;
     world->Inspect([&](devserver::World& w) { owned = w.OwnedDesigns(); });

@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "hud/Build.h"
+#include "hud/UIConfirmAlert.h"
 #include "hud/UICriticalAlert.h"
 #include "network/web/WebRequest.h"
 #include "platform/HttpClient.h"
@@ -61,9 +62,16 @@ protected:
 
         uiRoot = &scene.CreateObject("UI");
         uiRoot->AddComponent<ui::UIDocument>();
-        alert = &uiRoot->AddComponent<hud::UICriticalAlert>();
+        // the dialogs as the HUD's assembly makes them: on documents of their own, above everything
+        auto& alertObject = scene.CreateObject("UICriticalAlert", uiRoot);
+        alertObject.AddComponent<ui::UIDocument>().SetSortingOrder(hud::kAlertSortOrder);
+        alert = &alertObject.AddComponent<hud::UICriticalAlert>();
+        auto& confirmObject = scene.CreateObject("UIConfirmAlert", uiRoot);
+        confirmObject.AddComponent<ui::UIDocument>().SetSortingOrder(hud::kConfirmSortOrder);
         hud::BuildContext context;
         context.uiRoot = uiRoot;
+        context.uiCriticalAlert = alert;
+        context.uiConfirmAlert = &confirmObject.AddComponent<hud::UIConfirmAlert>();
         portal::Build(context);
         for (auto* document : scene.FindObjectsOfType<ui::UIDocument>()) document->GetPanel().SetSize(kWidth, kHeight);
         scene.Load();
@@ -102,6 +110,17 @@ protected:
         scene.RunFrame(1.0 / 60.0);
         for (auto* document : scene.FindObjectsOfType<ui::UIDocument>()) document->GetPanel().Update();
     }
+    // What the alert shows: its title, message and button; nothing while it is closed.
+    std::vector<std::string> AlertTexts() {
+        std::vector<std::string> texts;
+        for (auto* label : alert->GetComponent<ui::UIDocument>()->RootVisualElement().QueryAll<ui::Label>())
+            texts.push_back(label->Text());
+        return texts;
+    }
+    std::string AlertTitle() { auto t = AlertTexts(); return t.empty() ? "" : t[0]; }
+    std::string AlertMessage() { auto t = AlertTexts(); return t.size() < 2 ? "" : t[1]; }
+    bool AlertShown() { return !AlertTexts().empty(); }
+
     // The records of one path, oldest first.
     std::vector<nlohmann::json> Requests(const std::string& path) {
         std::vector<nlohmann::json> out;

@@ -25,11 +25,12 @@ bool ChatInput() { return engine::InputActions::Current().FindActionMap("Chat")-
 class ProbePage : public portal::PiratePortalPage<ProbePage> {
 public:
     struct Seen {
-        bool windowVisible = false, mapInput = true;
-        int bodyChildren = -1, alertsClosed = -1;
+        bool windowVisible = false, mapInput = true, alertShown = true;
+        int bodyChildren = -1;
     };
     Seen atOpened, atClosed;
     ui::Element* window = nullptr;
+    std::function<bool()> alertShown;
 
 protected:
     void BuildPage() override {
@@ -39,12 +40,13 @@ protected:
 
 private:
     void Opened() {
-        atOpened = {window->Style().GetVisibility() == ui::Visibility::Visible, MapInput(), body->ChildCount(), -1};
+        atOpened = {window->Style().GetVisibility() == ui::Visibility::Visible, MapInput(), alertShown(),
+                    body->ChildCount()};
         body->Add(std::make_shared<ui::Element>());  // a view the page adds at once
     }
     void Closed() {
-        atClosed = {window->Style().GetVisibility() == ui::Visibility::Visible, MapInput(), body->ChildCount(),
-                    uiCriticalAlert ? uiCriticalAlert->closedCount : -1};
+        atClosed = {window->Style().GetVisibility() == ui::Visibility::Visible, MapInput(), alertShown(),
+                    body->ChildCount()};
         OnPageClosed();
     }
 };
@@ -58,6 +60,7 @@ protected:
         auto& page = pages->AddComponent<ProbePage>();
         page.SetEnabled(false);
         page.uiCriticalAlert = alert;
+        page.alertShown = [this] { return AlertShown(); };
         pages->SetActive(true);
         return page;
     }
@@ -88,10 +91,11 @@ TEST_F(PortalWindowTest, ShowRunsThePageAfterTakingInputAndHideGivesItBackBefore
     ui::Element* tabBar = page.header->ChildAt(page.header->ChildCount() - 1);
     EXPECT_EQ(tabBar->ChildCount(), 0);
 
+    alert->Show("The sea is rough", "Alert");
     page.Close();
     // the closed handler runs with the map's input back and the alert cleared, before the body empties
     EXPECT_TRUE(page.atClosed.mapInput);
-    EXPECT_EQ(page.atClosed.alertsClosed, 1);
+    EXPECT_FALSE(page.atClosed.alertShown);
     EXPECT_EQ(page.atClosed.bodyChildren, 1);
     EXPECT_TRUE(page.atClosed.windowVisible);
     EXPECT_EQ(page.body->ChildCount(), 0);
@@ -116,7 +120,7 @@ TEST_F(PortalWindowTest, OpeningAnotherPageHidesTheFirstWithoutClosingIt) {
     EXPECT_EQ(probe.window->Style().GetDisplay(), ui::DisplayStyle::None);
     EXPECT_EQ(Backdrop(*probe.window)->Style().GetDisplay(), ui::DisplayStyle::None);
     EXPECT_TRUE(probe.Enabled()) << "the hidden page is not told";
-    EXPECT_EQ(probe.atClosed.alertsClosed, -1);
+    EXPECT_EQ(probe.atClosed.bodyChildren, -1);
     EXPECT_FALSE(MapInput());
 
     diary.Close();
@@ -137,7 +141,7 @@ TEST_F(PortalWindowTest, AReplyAfterItsPageClosedOrReopenedIsNeverShown) {
     diary.Close();
     RunFor(0.4);
     EXPECT_EQ(diary.body->ChildCount(), 0);
-    EXPECT_EQ(alert->shownCount, 0);
+    EXPECT_FALSE(AlertShown());
 
     // reopened while the first list is on its way: one table, from the second request
     PiratePortalDiary::Open();
@@ -153,12 +157,11 @@ TEST_F(PortalWindowTest, AFailedRequestShowsTheServersMessageAndClosingClearsIt)
     server.SetReply("/user/logs", {503, R"({"tag":"error","message":"The archive is closed"})"});
     auto& diary = Get<PiratePortalDiary>();
     PiratePortalDiary::Open();
-    ASSERT_TRUE(RunUntil([&] { return alert->shownCount > 0; }));
-    EXPECT_EQ(alert->shownTitle, "Alert");
-    EXPECT_EQ(alert->shownMessage, "The archive is closed");
+    ASSERT_TRUE(RunUntil([&] { return AlertShown(); }));
+    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Alert", "The archive is closed", "OK"}));
     EXPECT_EQ(diary.body->ChildCount(), 0);
     diary.Close();
-    EXPECT_EQ(alert->closedCount, 1);
+    EXPECT_FALSE(AlertShown());
 }
 
 class PortalButtonsTest : public portaltest::PortalTest {};

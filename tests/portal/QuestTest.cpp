@@ -128,7 +128,7 @@ TEST_F(QuestTest, AcceptingAndCancellingCloseThePageAndTheShipsLinesFollow) {
     Click(Pages(), *Action(page));
     ASSERT_TRUE(RunUntil([&] { return !page.Enabled(); }));
     EXPECT_TRUE(MapInput());
-    EXPECT_EQ(alert->shownCount, 0) << "the answer is not shown";
+    EXPECT_FALSE(AlertShown()) << "the answer is not shown";
     EXPECT_EQ(Requests("/quest/accept")[0]["form"], (json{{"id", "3"}}));
     devserver::Texts lines;
     int running = 0;
@@ -145,8 +145,7 @@ TEST_F(QuestTest, AcceptingAndCancellingCloseThePageAndTheShipsLinesFollow) {
     OpenLoaded();
     Choose(page, 0);
     Click(Pages(), *Action(page));
-    ASSERT_TRUE(RunUntil([&] { return alert->shownCount == 1; }));
-    EXPECT_EQ(alert->shownMessage, "Finish or cancel your running quest first.");
+    ASSERT_TRUE(RunUntil([&] { return AlertMessage() == "Finish or cancel your running quest first."; }));
     EXPECT_TRUE(page.Enabled());
 
     Choose(page, 2);

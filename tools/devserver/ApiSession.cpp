@@ -1,15 +1,12 @@
 #include "devserver/ApiSession.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "devserver/DownloadArea.h"
 #include "devserver/QueryString.h"
-
-#include <boost/asio/steady_timer.hpp>
 
 namespace devserver {
 
@@ -61,21 +58,6 @@ void ApiSession::Answer(http::request<http::string_body> req) {
         auto it = server.delays.find(path);
         if (it != server.delays.end()) reply.delaySeconds = std::max(reply.delaySeconds, it->second);
     }
-    if (reply.delaySeconds > 0 && !reply.stall) {
-        // the answer is made now and sent later, as a slow server's would be
-        auto timer = std::make_shared<asio::steady_timer>(stream.get_executor());
-        timer->expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(
-            std::chrono::duration<double>(reply.delaySeconds)));
-        reply.delaySeconds = 0;
-        timer->async_wait([self = shared_from_this(), timer, reply, req = std::move(req)](beast::error_code ec) mutable {
-            if (!ec) self->Send(std::move(req), std::move(reply));
-        });
-        return;
-    }
-    Send(std::move(req), std::move(reply));
-}
-
-void ApiSession::Send(http::request<http::string_body> req, HttpReply reply) {
     if (reply.stall) {
         std::lock_guard lock(server.mutex);
         server.parked.push_back(shared_from_this());
@@ -97,10 +79,23 @@ void ApiSession::Send(http::request<http::string_body> req, HttpReply reply) {
         beast::get_lowest_layer(stream).socket().close(ignored);
         return;
     }
-    auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status),
-                                                                     req.version());
+    if (reply.delaySeconds > 0) {
+        auto timer = std::make_shared<asio::steady_timer>(server.io);
+        timer->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(reply.delaySeconds)));
+        timer->async_wait([self = shared_from_this(), timer, reply, version = req.version(),
+                           keepAlive = req.keep_alive()](beast::error_code ec) {
+            if (!ec) self->Write(reply, version, keepAlive);
+        });
+        return;
+    }
+    Write(reply, req.version(), req.keep_alive());
+}
+
+void ApiSession::Write(const HttpReply& reply, unsigned version, bool keepAlive) {
+    auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status), version);
     res->set(http::field::content_type, reply.contentType);
-    res->keep_alive(req.keep_alive());
+    res->keep_alive(keepAlive);
     res->body() = reply.body;
     res->prepare_payload();
     http::async_write(stream, *res, [self = shared_from_this(), res](beast::error_code ec, std::size_t) {

@@ -27,7 +27,7 @@ struct ApiSession : std::enable_shared_from_this<ApiSession> {
 private:
     void ReadRequest();
     void Answer(boost::beast::http::request<boost::beast::http::string_body> req);
-    void Send(boost::beast::http::request<boost::beast::http::string_body> req, HttpReply reply);
+    void Write(const HttpReply& reply, unsigned version, bool keepAlive);
     HttpReply ReplyFor(const std::string& path, const nlohmann::json& record) const;
     HttpReply FromFixture(const std::string& path) const;
 };
