@@ -1,5 +1,6 @@
 #include "hud/Build.h"
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "hud/ArmorPlateButton.h"
 #include "hud/CannonBallsButton.h"
@@ -8,6 +9,11 @@
 #include "hud/HarpoonsButton.h"
 #include "hud/HpProgressBar.h"
 #include "hud/Logout.h"
+#include "hud/Map.h"
+#include "hud/MapScroll.h"
+#include "hud/MapScrollDocument.h"
+#include "hud/MapSwitch.h"
+#include "hud/MapZoomSlider.h"
 #include "hud/MiniMap.h"
 #include "hud/PanelSelection.h"
 #include "hud/Quest.h"
@@ -17,10 +23,16 @@
 #include "hud/StopAttackButton.h"
 #include "hud/TextNotification.h"
 #include "hud/ToggleRepairButton.h"
+#include "hud/UIConfirmAlert.h"
 #include "hud/UICriticalAlert.h"
 #include "hud/XpProgressBar.h"
+#include "scene/CameraControl.h"
 #include "scene/PlayerController.h"
+#include "ui/UIDocument.h"
 #include "uikit/UIFactory.h"
+#include "world/ActionsNetwork.h"
+#include "world/MapNetwork.h"
+#include "world/PlayersNetwork.h"
 #include "world/WebSocketConnection.h"
 
 namespace hud {
@@ -31,6 +43,7 @@ void Build(const BuildContext& context) {
     scene::PlayerController::isPointerOverUI = &uikit::UIFactory::IsPointerOverUI;
 
     auto& alert = root->AddComponent<UICriticalAlert>();
+    auto& confirm = root->AddComponent<UIConfirmAlert>();
     auto& selection = root->AddComponent<PanelSelection>();
     if (world::WebSocketConnection* session = context.session) {
         session->uiCriticalAlert = &alert;
@@ -47,7 +60,22 @@ void Build(const BuildContext& context) {
     root->AddComponent<GunpowderBarrelButton>();
     root->AddComponent<ArmorPlateButton>();
     root->AddComponent<SpecialButton>();
-    root->AddComponent<MiniMap>();
+    // the rulers and their buttons first, so every other unit draws over them
+    if (auto* document = root->GetComponent<ui::UIDocument>()) MapScrollDocument::Build(document->RootVisualElement());
+    auto& mapScroll = root->AddComponent<MapScroll>();
+    mapScroll.cameraControl = root->GetScene().FindObjectOfType<scene::CameraControl>(true);
+    if (context.map) context.map->mapScroll = &mapScroll;
+    root->AddComponent<MapZoomSlider>();
+    // the world map before the minimap, which finds it on the same object when it wakes
+    auto& worldMap = root->AddComponent<Map>();
+    worldMap.actionsNetwork = context.actions;
+    auto& miniMap = root->AddComponent<MiniMap>();
+    miniMap.actionsNetwork = context.actions;
+    miniMap.playersNetwork = context.players;
+    miniMap.mapNetwork = context.map;
+    auto& mapSwitch = root->AddComponent<MapSwitch>();
+    mapSwitch.actionsNetwork = context.actions;
+    mapSwitch.uiConfirmAlert = &confirm;
     root->AddComponent<CurrenciesBox>();
     root->AddComponent<ShipDestroyedModal>();
     root->AddComponent<TextNotification>();
