@@ -1,11 +1,19 @@
-// One frame of the live map with 200 ships walking their paths, headless: the simulation (fixed steps,
-// updates, late update, layout) and the drawing (software renderer at 1280x720) measured apart.
+// One frame of the live map with 200 ships walking their paths: the simulation (fixed steps, updates, late
+// update, layout) and the drawing (headless software renderer at 1280x720) measured apart, and, when a display
+// is there, drawing and presenting to a window with the renderer the client would choose (skipped otherwise).
+// Each drawing case reports the process's peak resident memory; bench/frame/peak-memory.sh runs each in a
+// process of its own, so the figures do not mix.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <SDL.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Camera.h"
 #include "engine/Clock.h"
@@ -50,7 +58,6 @@ struct World {
     engine::FakeClock clock;
     engine::Input input;
     engine::Scene scene;
-    engine::Renderer renderer;
     engine::SceneDrawer drawer;
     world::PlayersNetwork* registry = nullptr;
 
@@ -61,7 +68,6 @@ struct World {
         scene.time.fixedDeltaTime = 0.016;
         scene.app.screenWidth = 1280;
         scene.app.screenHeight = 720;
-        renderer.Init({1280, 720, true});
         world::WebSocketConnection::me.id = 1;
         world::MapNetwork::gridSize = 100;
         scene::ShipPrelabs::Register(scene);
@@ -120,15 +126,63 @@ void BM_FrameSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameSimulation)->Unit(benchmark::kMillisecond);
 
-void BM_FrameDrawing(benchmark::State& state) {
-    World& w = TheWorld();
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void DrawFrames(benchmark::State& state, World& w, engine::Renderer& renderer) {
     for (auto _ : state) {
-        w.drawer.Draw(w.scene, w.renderer);
-        w.renderer.Present();
+        w.drawer.Draw(w.scene, renderer);
+        renderer.Present();
     }
     state.counters["drawn"] = static_cast<double>(w.drawer.LastOrder().size());
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+}
+
+void BM_FrameDrawing(benchmark::State& state) {
+    World& w = TheWorld();
+    static engine::Renderer renderer;
+    if (!renderer.Ready() && !renderer.Init({1280, 720, true})) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    DrawFrames(state, w, renderer);
 }
 BENCHMARK(BM_FrameDrawing)->Unit(benchmark::kMillisecond);
+
+// A window on the display, if there is one (SDL's dummy and offscreen drivers are none).
+bool HaveDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool real = driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "offscreen";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return real;
+}
+
+void BM_FramePresentWindow(benchmark::State& state) {
+    static const bool display = HaveDisplay();
+    if (!display) {
+        state.SkipWithError("no display");
+        return;
+    }
+    World& w = TheWorld();
+    static engine::Renderer renderer;
+    engine::RendererOptions options;
+    options.headless = false;
+    options.backend = static_cast<engine::RendererBackend>(state.range(0));
+    if (!renderer.Ready() && !renderer.Init(options)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    state.SetLabel(renderer.Choice());
+    DrawFrames(state, w, renderer);
+    state.counters["software"] = renderer.Software() ? 1 : 0;
+}
+// Argument: the renderer asked for (0 the client's own choice, 1 accelerated, 2 software); one per process, as
+// the window's renderer is made once.
+BENCHMARK(BM_FramePresentWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

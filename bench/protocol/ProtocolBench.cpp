@@ -1,8 +1,11 @@
-// Decoding speed of the state stream: one 1 MiB message of ship patches (hp, position, path) and one of ship
-// adds, each beside memcpy of the same bytes in the same run. Counters: decode and memcpy MB/s, their ratio,
-// and heap allocations per entry and per decoded numeric field.
+// Decoding speed of the state stream: 1 MiB messages of ship patches (the live shape the local server sends:
+// position, heading and hp; and hp, position and a path) and of ship adds (a freshly spawned ship as the
+// local server writes it, and one with every field filled), each beside memcpy of the same bytes in the same
+// run. Counters: decode and memcpy MB/s, their ratio, and heap allocations per entry and per numeric field
+// (integers, floats, vectors and flags; texts, paths and dictionaries are not numeric, nor is a path's point).
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "devserver/PacketEncoder.h"
+#include "devserver/ShipAdd.h"
 #include "engine/Log.h"
 #include "network/protocol/FrameScope.h"
 #include "network/FrameTestSupport.h"
@@ -29,15 +33,25 @@ std::string ShipId(int i) { return "s" + std::to_string(i); }
 struct Ship {
     std::uint32_t hp = 0;
     engine::Vec2 position;
+    engine::Vec2 direction;
     network::SyncPath path;
 };
 
-// Ids are at most 8 bytes: the table keys ships by those bytes as one number.
+// Ids are at most 8 bytes: the table keys ships by those bytes as one number, zero-filled (little-endian).
+// Built in registers from loads that may overlap: a copy of a variable length through memory would stall
+// the load that reads it back.
 std::uint64_t Key(std::string_view id) {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < id.size() && i < 8; ++i)
-        key |= std::uint64_t{static_cast<unsigned char>(id[i])} << (8 * i);
-    return key;
+    const auto* p = reinterpret_cast<const unsigned char*>(id.data());
+    const std::size_t n = std::min<std::size_t>(id.size(), 8);
+    if (n >= 4) {
+        std::uint32_t lo, hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        const std::uint64_t rest = n == 4 ? 0 : std::uint64_t{hi} >> (8 * (8 - n));
+        return lo | (rest << 32);
+    }
+    if (n == 0) return 0;
+    return std::uint64_t{p[0]} | (std::uint64_t{p[n / 2]} << (8 * (n / 2))) | (std::uint64_t{p[n - 1]} << (8 * (n - 1)));
 }
 
 // Open addressing over a power-of-two table: the kind of index a registry keeps for per-packet lookups.
@@ -86,6 +100,7 @@ public:
         switch (field.sync.index) {
         case 10: current->hp = record.hp; break;
         case 13: current->position = record.position; break;
+        case 14: current->direction = record.positionDirection; break;
         case 17:  // a copy into the ship's own storage, which keeps its capacity
             if (record.calculatedGridPath) current->path = *record.calculatedGridPath;
             break;
@@ -129,10 +144,42 @@ std::vector<std::uint8_t> PatchMessage(int pathPoints, long long& entries) {
     }, entries);
 }
 
+// The local server's moves: heading and position of each sailing ship, with its hp.
+std::vector<std::uint8_t> LivePatchMessage(long long& entries) {
+    return BuildMessage(PacketEncoder::kPatch, [&](PacketEncoder& e, int i) {
+        const float a = 0.001f * static_cast<float>(i % 6283);
+        e.Id(ShipId(i % kShips)).U8(3);
+        e.U8(13).Vector2(6.0f * std::cos(a), 6.0f * std::sin(a));
+        e.U8(14).Vector2(-std::sin(a), std::cos(a));
+        e.U8(10).U32(static_cast<std::uint32_t>(1000 - i % 1000));
+    }, entries);
+}
+
 std::vector<std::uint8_t> AddMessage(long long& entries) {
     return BuildMessage(PacketEncoder::kAdd, [](PacketEncoder& e, int i) {
         frametest::WriteFullShip(e, ShipId(i % kShips), static_cast<std::uint32_t>(i));
     }, entries);
+}
+
+// A ship as it enters the map: empty path and dictionaries, short texts.
+std::vector<std::uint8_t> SpawnMessage(long long& entries) {
+    return BuildMessage(PacketEncoder::kAdd, [](PacketEncoder& e, int i) {
+        devserver::ShipAdd ship;
+        ship.id = ShipId(i % kShips);
+        ship.username = "Captain";
+        ship.hp = static_cast<std::uint32_t>(i);
+        devserver::WriteShipAdd(e, ship);
+    }, entries);
+}
+
+// Numeric fields of a ship record: every field but texts, the path and the dictionaries.
+double NumericShipFields() {
+    double n = 0;
+    for (const auto& f : PlayerSchema::Schema().fields)
+        if (f.wire != network::WireType::Text && f.wire != network::WireType::Cords2 &&
+            f.wire != network::WireType::Dictionary)
+            ++n;
+    return n;
 }
 
 void RunDecode(benchmark::State& state, const std::vector<std::uint8_t>& message, long long entries,
@@ -173,22 +220,35 @@ void RunDecode(benchmark::State& state, const std::vector<std::uint8_t>& message
         static_cast<double>(allocs) / (iterations * static_cast<double>(entries) * numericFieldsPerEntry);
 }
 
+void BM_DecodeLivePatches(benchmark::State& state) {
+    long long entries = 0;
+    const auto message = LivePatchMessage(entries);
+    RunDecode(state, message, entries, 3.0);  // position, heading, hp
+}
+
 // Argument: points per path.
 void BM_DecodeShipPatches(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     long long entries = 0;
     const auto message = PatchMessage(points, entries);
-    // hp and position are numeric; the path's points are numeric too, its array is the one allocation
-    RunDecode(state, message, entries, 2.0 + 2.0 * points);
+    RunDecode(state, message, entries, 2.0);  // hp and position; the path is not a numeric field
+}
+
+void BM_DecodeShipSpawns(benchmark::State& state) {
+    long long entries = 0;
+    const auto message = SpawnMessage(entries);
+    RunDecode(state, message, entries, NumericShipFields());
 }
 
 void BM_DecodeShipAdds(benchmark::State& state) {
     long long entries = 0;
     const auto message = AddMessage(entries);
-    RunDecode(state, message, entries, 23.0);  // numeric, vector and bool fields of a ship record
+    RunDecode(state, message, entries, NumericShipFields());
 }
 
+BENCHMARK(BM_DecodeLivePatches)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeShipPatches)->Arg(8)->Arg(24)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeShipSpawns)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeShipAdds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

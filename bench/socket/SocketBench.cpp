@@ -1,11 +1,15 @@
-// Receive throughput of GameSocket against a bare Beast read loop, on the same local server in one run.
+// Receive throughput of GameSocket against a bare Beast read loop, on the same local server in one run. The two
+// sides run several repetitions in random order (so neither always runs on a warmer or quieter machine), and
+// the printed ratio sums the bytes and seconds of every repetition of each side.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -33,15 +37,21 @@ devserver::DevServer& Server() {
     return server;
 }
 
-// Bytes per second of the last run of each benchmark, for the ratio printed at the end.
-std::map<std::string, double>& Throughput() {
-    static std::map<std::string, double> values;
+// Bytes and seconds of every run of each benchmark, for the ratio printed at the end.
+struct Totals {
+    double bytes = 0;
+    double seconds = 0;
+};
+std::map<std::string, Totals>& Throughput() {
+    static std::map<std::string, Totals> values;
     return values;
 }
 
 void Record(benchmark::State& state, const std::string& name, std::size_t bytes, double seconds) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
-    if (seconds > 0) Throughput()[name + "/" + std::to_string(state.range(0))] = static_cast<double>(bytes) / seconds;
+    Totals& t = Throughput()[name + "/" + std::to_string(state.range(0))];
+    t.bytes += static_cast<double>(bytes);
+    t.seconds += seconds;
 }
 
 void BM_GameSocketReceive(benchmark::State& state) {
@@ -119,16 +129,24 @@ BENCHMARK(BM_GameSocketReceive)->Arg(1024)->Arg(64 * 1024)->UseRealTime()->Unit(
 
 int main(int argc, char** argv) {
     Server().Start();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // defaults before the command line's own flags, which override them
+    std::vector<char*> args{argv[0]};
+    std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true";
+    args.push_back(repetitions.data());
+    args.push_back(interleave.data());
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     for (const char* size : {"1024", "65536"}) {
         auto& t = Throughput();
         auto game = t.find(std::string("GameSocket/") + size);
         auto bare = t.find(std::string("Bare/") + size);
-        if (game != t.end() && bare != t.end())
-            std::printf("GameSocket / bare Beast receive throughput, %s-byte messages: %.3f\n", size,
-                        game->second / bare->second);
+        if (game != t.end() && bare != t.end() && game->second.seconds > 0 && bare->second.seconds > 0 &&
+            bare->second.bytes > 0)
+            std::printf("GameSocket / bare Beast receive throughput, %s-byte messages, all repetitions: %.3f\n", size,
+                        (game->second.bytes / game->second.seconds) / (bare->second.bytes / bare->second.seconds));
     }
     Server().Stop();
     benchmark::Shutdown();

@@ -69,6 +69,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (a == "--height") {
             if (!number(64, 8192, n)) return std::nullopt;
             o.height = static_cast<int>(n);
+        } else if (a == "--renderer") {
+            if (!value(s)) return std::nullopt;
+            if (s == "auto") o.renderer = engine::RendererBackend::Auto;
+            else if (s == "accelerated") o.renderer = engine::RendererBackend::Accelerated;
+            else if (s == "software") o.renderer = engine::RendererBackend::Software;
+            else {
+                error = "--renderer: not auto, accelerated or software: " + s;
+                return std::nullopt;
+            }
         } else if (a == "--server") {
             if (!value(o.serverHost)) return std::nullopt;
             if (!ValidHost(o.serverHost)) {
@@ -93,7 +102,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
 
 std::string AppOptions::Usage() {
     return "usage: tidereach [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--config-dir DIR]\n"
-           "                 [--width W] [--height H] [--server HOST] [--ws-port N] [--api-port N] [--ca-file FILE]\n";
+           "                 [--width W] [--height H] [--renderer auto|accelerated|software]\n"
+           "                 [--server HOST] [--ws-port N] [--api-port N] [--ca-file FILE]\n";
 }
 
 std::filesystem::path AppOptions::DefaultAssetsDir(const std::filesystem::path& executable) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Renderer.h"
+
 namespace app {
 
 // What the client was asked to do on its command line.
@@ -15,6 +17,7 @@ struct AppOptions {
     std::filesystem::path configDir;
     int width = 1280;
     int height = 720;
+    engine::RendererBackend renderer = engine::RendererBackend::Auto;  // --renderer auto|accelerated|software
     // The game server: empty means the build's defaults.
     std::string serverHost;
     int wsPort = 0;

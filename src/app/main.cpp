@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     engineOptions.renderer.headless = options->headless;
     engineOptions.renderer.width = options->width;
     engineOptions.renderer.height = options->height;
+    engineOptions.renderer.backend = options->renderer;
     engine::Engine engine(clock, engineOptions);
     if (!engine.Init()) return 1;
 

@@ -35,6 +35,7 @@ bool Engine::Init() {
     TTF_Init();
     if (options.render && !renderer.Init(options.renderer)) return false;
     if (renderer.Ready()) {
+        Log::Info("Renderer: " + renderer.Choice());
         scene.app.screenWidth = renderer.Width();
         scene.app.screenHeight = renderer.Height();
     }

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -12,6 +13,9 @@ class Resources;
 // What a drawing component gets: the SDL renderer and the camera's mapping of world to screen pixels.
 struct RenderContext {
     SDL_Renderer* sdl = nullptr;
+    // The frame's own pixels when the renderer draws in software, else none. A drawing that writes them
+    // directly flushes the renderer's queue first (SDL_RenderFlush), so what was drawn before it is there.
+    SDL_Surface* frame = nullptr;
     const Camera* camera = nullptr;
     int screenWidth = 0;
     int screenHeight = 0;

@@ -117,6 +117,7 @@ void Scene::Enable(Component* c) {
     c->enabledState = true;
     if (auto* r = dynamic_cast<Renderable*>(c)) drawList.push_back(r);
     if (auto* cam = dynamic_cast<Camera*>(c)) cameras.push_back(cam);
+    if (auto* group = dynamic_cast<SortingGroup*>(c); group && !c->owner->sortingGroup) c->owner->sortingGroup = group;
     Guarded("OnEnable", [&] { c->OnEnable(); });
     // no search for an earlier entry: a second one is skipped once started, and loading many stays linear
     if (!c->started) pendingStart.push_back(c);
@@ -127,6 +128,15 @@ void Scene::Disable(Component* c) {
     c->enabledState = false;
     if (auto* r = dynamic_cast<Renderable*>(c)) std::erase(drawList, r);
     if (auto* cam = dynamic_cast<Camera*>(c)) std::erase(cameras, cam);
+    if (c->owner->sortingGroup == c) {
+        // another enabled group on the same object takes over
+        c->owner->sortingGroup = nullptr;
+        for (auto& other : c->owner->components)
+            if (auto* group = dynamic_cast<SortingGroup*>(other.get()); group && group->enabledState) {
+                c->owner->sortingGroup = group;
+                break;
+            }
+    }
     routines.StopAll(c);
     Guarded("OnDisable", [&] { c->OnDisable(); });
 }

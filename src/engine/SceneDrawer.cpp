@@ -18,10 +18,15 @@ struct Level {
     unsigned long long seq;
 };
 constexpr int kMaxLevels = 6;
-struct SortKey {
+}  // namespace
+
+struct SceneDrawer::SortKey {
     std::array<Level, kMaxLevels> levels;
     int count = 0;
 };
+
+namespace {
+using SortKey = SceneDrawer::SortKey;
 
 bool Less(const SortKey& a, const SortKey& b) {
     int n = std::min(a.count, b.count);
@@ -42,13 +47,16 @@ SortKey MakeKey(Renderable* r) {
     std::array<Level, kMaxLevels> groups{};
     int g = 0;
     for (SceneObject* o = &r->Object(); o && g < kMaxLevels - 1; o = o->Parent())
-        if (auto* sg = o->GetComponent<SortingGroup>(); sg && sg->Enabled())
+        if (SortingGroup* sg = o->EnabledSortingGroup())
             groups[g++] = {sg->sortingLayer, sg->sortingOrder, sg, sg->CreationIndex()};
     for (int i = g - 1; i >= 0; --i) key.levels[key.count++] = groups[i];
     key.levels[key.count++] = {r->sortingLayer, r->sortingOrder, r, r->CreationIndex()};
     return key;
 }
 }  // namespace
+
+SceneDrawer::SceneDrawer() = default;
+SceneDrawer::~SceneDrawer() = default;
 
 void SceneDrawer::Draw(Scene& scene, Renderer& renderer) {
     Camera* cam = scene.MainCamera();
@@ -57,6 +65,7 @@ void SceneDrawer::Draw(Scene& scene, Renderer& renderer) {
     if (!cam) return;
     RenderContext ctx;
     ctx.sdl = renderer.Sdl();
+    ctx.frame = renderer.SoftwareFrame();
     ctx.camera = cam;
     ctx.screenWidth = renderer.Width();
     ctx.screenHeight = renderer.Height();
@@ -64,15 +73,15 @@ void SceneDrawer::Draw(Scene& scene, Renderer& renderer) {
     ctx.cameraPosition = cam->GetTransform().Position();
 
     const auto& list = scene.DrawList();
-    std::vector<std::pair<SortKey, Renderable*>> keyed;
-    keyed.reserve(list.size());
-    for (Renderable* r : list) keyed.emplace_back(MakeKey(r), r);
-    std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return Less(a.first, b.first); });
-    order.clear();
-    for (auto& [k, r] : keyed) {
-        order.push_back(r);
-        r->Draw(ctx);
+    keys.resize(list.size());
+    sorted.resize(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        keys[i] = MakeKey(list[i]);
+        sorted[i] = static_cast<std::uint32_t>(i);
     }
+    std::sort(sorted.begin(), sorted.end(), [this](std::uint32_t a, std::uint32_t b) { return Less(keys[a], keys[b]); });
+    for (std::uint32_t i : sorted) order.push_back(list[i]);
+    for (Renderable* r : order) r->Draw(ctx);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 
 class Component;
 class Scene;
+class SortingGroup;
 
 // A node of the scene: name, tag, active flag, transform, children and components. Create objects through
 // Scene::CreateObject; destroy them through Scene::Destroy.
@@ -54,6 +55,8 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // The enabled sorting group on this object, or none; kept by the scene so drawing needs no search.
+    SortingGroup* EnabledSortingGroup() const { return sortingGroup; }
 
     Transform transform;
 
@@ -70,6 +73,7 @@ private:
     bool activeSelf = true;
     bool destroyPending = false;
     SceneObject* parent = nullptr;
+    SortingGroup* sortingGroup = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
 };

@@ -40,23 +40,23 @@ SDL_Color ToSdl(Color c) {
             static_cast<Uint8>(Clamp01(c.b) * 255 + 0.5f), static_cast<Uint8>(Clamp01(c.a) * 255 + 0.5f)};
 }
 
-// Multiplies every pixel by the vertex colour and the corner gradient (bilinear across the line).
+// Multiplies every pixel of an ARGB8888 surface by the vertex colour and the corner gradient (bilinear
+// across the line).
 void BakeTint(SDL_Surface* s, const TextMesh::Tint& tint) {
     const VertexGradient g = tint.gradient ? tint.corners : VertexGradient{Color::White(), Color::White(), Color::White(), Color::White()};
     const float w = static_cast<float>(std::max(1, s->w - 1)), h = static_cast<float>(std::max(1, s->h - 1));
+    auto scaled = [](Uint32 channel, float by) { return static_cast<Uint32>(static_cast<float>(channel) * Clamp01(by)); };
     for (int y = 0; y < s->h; ++y) {
         float v = y / h;
         Color left = Color::Lerp(g.topLeft, g.bottomLeft, v) * tint.color;
         Color right = Color::Lerp(g.topRight, g.bottomRight, v) * tint.color;
-        auto* row = reinterpret_cast<Uint8*>(s->pixels) + y * s->pitch;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
-            Uint8* p = row + x * 4;
-            if (p[3] == 0) continue;
+            Uint32 p = row[x];
+            if ((p >> 24) == 0) continue;
             Color c = Color::Lerp(left, right, x / w);
-            p[0] = static_cast<Uint8>(p[0] * Clamp01(c.r));
-            p[1] = static_cast<Uint8>(p[1] * Clamp01(c.g));
-            p[2] = static_cast<Uint8>(p[2] * Clamp01(c.b));
-            p[3] = static_cast<Uint8>(p[3] * Clamp01(c.a));
+            row[x] = (scaled(p >> 24, c.a) << 24) | (scaled((p >> 16) & 255, c.r) << 16) |
+                     (scaled((p >> 8) & 255, c.g) << 8) | scaled(p & 255, c.b);
         }
     }
 }
@@ -205,7 +205,8 @@ void TextMesh::Rasterize(int pixelSize) {
             if (s) SDL_FreeSurface(s);
         return;
     }
-    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // the frame's layout: the software renderer then copies it through its fast blending path
+    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (line) {
         SDL_FillRect(line, nullptr, 0);
         int x = 0;
@@ -245,8 +246,9 @@ void TextMesh::Draw(const RenderContext& ctx) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    if (std::abs(w - texture->Width()) < 0.5f && std::abs(h - texture->Height()) < 0.5f) {
-        // drawn at its raster size: whole pixels, one unscaled copy
+    if (std::abs(std::abs(scale.x) - std::abs(scale.y)) <= 1e-4f * std::abs(scale.y)) {
+        // a uniform scale draws the raster at its own size, within half a pixel of the line height asked for:
+        // whole pixels, one unscaled copy, no resampling every frame
         SDL_Rect dst{static_cast<int>(std::lround(at.x - texture->Width() * 0.5f)),
                      static_cast<int>(std::lround(at.y - texture->Height() * 0.5f)), texture->Width(), texture->Height()};
         SDL_RenderCopy(ctx.sdl, tex, nullptr, &dst);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
@@ -23,6 +25,9 @@ TEST(AppOptionsTest, ParsesFlagsAndRejectsBadValues) {
         {{"--ws-port", "70000"}, false, "not a number"},
         {{"--server", "evil.example/path?auth=x"}, false, "not a host"},
         {{"--server", "user@host"}, false, "not a host"},
+        {{"--renderer", "software"}, true, ""},
+        {{"--renderer", "vulkan"}, false, "not auto, accelerated or software"},
+        {{"--renderer"}, false, "needs a value"},
         {{"--bogus"}, false, "unknown option"},
     };
     for (const auto& c : cases) {
@@ -48,6 +53,13 @@ TEST(AppOptionsTest, KeepsTheValuesGiven) {
     EXPECT_EQ(o->wsPort, 17777);
     EXPECT_EQ(o->apiPort, 0);  // the build's default stays
     EXPECT_EQ(o->configDir, "/tmp/x");
+    EXPECT_EQ(o->renderer, engine::RendererBackend::Auto);
+    for (auto [name, backend] : {std::pair{"accelerated", engine::RendererBackend::Accelerated},
+                                 std::pair{"software", engine::RendererBackend::Software}}) {
+        auto forced = AppOptions::Parse({"--renderer", name}, error);
+        ASSERT_TRUE(forced);
+        EXPECT_EQ(forced->renderer, backend);
+    }
 }
 
 }  // namespace

@@ -301,6 +301,50 @@ TEST_F(FrameDecoderTest, EachPatchedFieldSeesARecordWithOnlyThatField) {
     EXPECT_EQ(ships.events[3].record, empty);
 }
 
+TEST_F(FrameDecoderTest, RunsOfOneShapeDecodeLikeSingleEntries) {
+    // entries of the shape just seen are read in one go; a change of shape, a field of variable size, an
+    // unknown ship and a last entry cut short must come out as when every read is checked (tracing)
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
+    for (int i = 0; i < 3; ++i) e.Id("7").U8(2).U8(13).Vector2(0.5f * i, -1).U8(10).U32(100 + i);
+    e.Id("7").U8(2).U8(10).U32(7).U8(13).Vector2(2, 2);    // same count, other order
+    e.Id("99").U8(2).U8(13).Vector2(9, 9).U8(10).U32(9);   // unknown ship: consumed, not applied
+    e.Id("7").U8(2).U8(10).U32(8).U8(3).Text("Anne");      // a text in the entry
+    e.Id("7").U8(2).U8(10).U32(11).U8(13).Vector2(3, 3);
+    e.Id("7").U8(2).U8(10).U32(12).U8(13);                 // cut short: its vector is missing
+    e.EndPacket();
+    const auto message = e.Take();
+    ships.knownIds = {"7"};
+    auto decode = [&](bool trace) {
+        ships.events.clear();
+        log.Clear();
+        EXPECT_FALSE(FrameScope::DecodeMessage(message, handlers, trace));
+        std::vector<std::string> out;
+        for (const auto& ev : ships.events) {
+            const auto& r = ev.record;
+            out.push_back(fmt::format("{} {} hp={} at=({},{}) name={}", ev.id, ev.field, r.hp, r.position.x,
+                                      r.position.y, r.username.value_or("-")));
+        }
+        std::vector<std::string> logs;
+        for (const auto& line : log.Texts())
+            if (!line.starts_with("[READ] ")) logs.push_back(line);
+        return std::make_pair(out, logs);
+    };
+    const auto fast = decode(false);
+    EXPECT_EQ(fast.first, (std::vector<std::string>{
+                              "7 position hp=0 at=(0,-1) name=-", "7 hp hp=100 at=(0,0) name=-",
+                              "7 position hp=0 at=(0.5,-1) name=-", "7 hp hp=101 at=(0,0) name=-",
+                              "7 position hp=0 at=(1,-1) name=-", "7 hp hp=102 at=(0,0) name=-",
+                              "7 hp hp=7 at=(0,0) name=-", "7 position hp=0 at=(2,2) name=-",
+                              "7 hp hp=8 at=(0,0) name=-", "7 username hp=0 at=(0,0) name=Anne",
+                              "7 hp hp=11 at=(0,0) name=-", "7 position hp=0 at=(3,3) name=-",
+                              "7 hp hp=12 at=(0,0) name=-"}));
+    ASSERT_EQ(fast.second.size(), 4u);
+    EXPECT_EQ(fast.second[0], "[PATCH] Entity not found: 99");
+    EXPECT_EQ(fast.second[1], fmt::format("[READ OOB] offset={0} length=4 total={0}", message.size()));
+    EXPECT_EQ(decode(true), fast);
+}
+
 TEST_F(FrameDecoderTest, TraceReadsLogsEveryRead) {
     world::WebSocketConnection session;
     world::WebSocketConnection::traceReads = true;

@@ -183,4 +183,20 @@ TEST(FrameValues, PathPointsAreThousandthsForEveryInput) {
     EXPECT_EQ(scope.Position(), bytes.size());
 }
 
+TEST(FrameValues, VectorsAreThousandthsForEveryInput) {
+    std::vector<std::uint8_t> bytes;
+    for (int v = -32768; v <= 32767; ++v) {
+        const auto raw = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
+        bytes.push_back(static_cast<std::uint8_t>(raw & 0xff));
+        bytes.push_back(static_cast<std::uint8_t>(raw >> 8));
+    }
+    network::FrameScope scope(bytes);
+    int mismatches = 0;
+    for (int v = -32768; v <= 32767; v += 2) {
+        const engine::Vec2 p = scope.ReadVector2();
+        if (p.x != static_cast<float>(v) / 1000.0f || p.y != static_cast<float>(v + 1) / 1000.0f) ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 }  // namespace

@@ -32,8 +32,6 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-float Thousandths(std::uint16_t raw) { return static_cast<float>(static_cast<std::int16_t>(raw)) / 1000.0f; }
-
 }  // namespace
 
 FrameScope::FrameScope(std::span<const std::uint8_t> message, std::size_t position, bool trace)
@@ -60,17 +58,9 @@ std::string_view FrameScope::TextView(std::span<const std::uint8_t> bytes) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), length);
 }
 
-float FrameScope::ReadFloat() { return std::bit_cast<float>(ReadU32()); }
-
 std::string FrameScope::ReadText() {
     const std::size_t length = ReadU8();
     return DecodeText(ReadBytes(length));
-}
-
-engine::Vec2 FrameScope::ReadVector2() {
-    auto b = ReadBytes(4);
-    return {Thousandths(static_cast<std::uint16_t>(b[0] | (b[1] << 8))),
-            Thousandths(static_cast<std::uint16_t>(b[2] | (b[3] << 8)))};
 }
 
 SyncPath FrameScope::ReadPath() {
@@ -87,8 +77,8 @@ SyncPath FrameScope::ReadPath() {
             std::int16_t raw[2 * kBlock];
             std::memcpy(raw, b.data() + i * 4, sizeof raw);
             for (std::size_t k = 0; k < kBlock; ++k) {
-                path[i + k][0] = static_cast<float>(raw[2 * k]) / 1000.0f;
-                path[i + k][1] = static_cast<float>(raw[2 * k + 1]) / 1000.0f;
+                path[i + k][0] = static_cast<float>(static_cast<double>(raw[2 * k]) * 0.001);
+                path[i + k][1] = static_cast<float>(static_cast<double>(raw[2 * k + 1]) * 0.001);
             }
         }
     }

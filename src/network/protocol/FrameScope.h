@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 
 #include "engine/Log.h"
 #include "network/protocol/FrameHandlers.h"
+#include "network/protocol/PatchLayout.h"
 #include "network/protocol/SchemaField.h"
 
 namespace network {
@@ -62,24 +65,37 @@ public:
         return bytes;
     }
     std::uint8_t ReadU8() { return ReadBytes(1)[0]; }
-    std::uint16_t ReadU16() {
-        auto b = ReadBytes(2);
-        return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-    }
+    std::uint16_t ReadU16() { return LoadU16(ReadBytes(2).data()); }
     std::uint32_t ReadU32() { return LoadU32(ReadBytes(4).data()); }
-    std::uint64_t ReadU64() {
-        auto b = ReadBytes(8);  // low word, then high word
-        return LoadU32(b.data()) | (std::uint64_t{LoadU32(b.data() + 4)} << 32);
-    }
+    std::uint64_t ReadU64() { return LoadU64(ReadBytes(8).data()); }
     std::int32_t ReadI32() { return static_cast<std::int32_t>(ReadU32()); }
     std::int64_t ReadI64() { return static_cast<std::int64_t>(ReadU64()); }
-    float ReadFloat();
+    float ReadFloat() { return std::bit_cast<float>(ReadU32()); }
     bool ReadBool() { return ReadU8() != 0; }
     std::string ReadText();
-    engine::Vec2 ReadVector2();
+    engine::Vec2 ReadVector2() { return LoadVector2(ReadBytes(4).data()); }
     SyncPath ReadPath();
     // The 8-byte entity id of patch and remove entries, cut at its first zero byte.
-    std::string_view ReadId() { return TextView(ReadBytes(kIdBytes)); }
+    std::string_view ReadId() { return IdView(ReadBytes(kIdBytes).data()); }
+
+    // The value of a fixed-width wire type at bytes, which the caller has checked are there.
+    template <WireType W>
+    static auto DecodeFixed(const std::uint8_t* b) {
+        if constexpr (W == WireType::UInt8) return b[0];
+        else if constexpr (W == WireType::UInt16) return LoadU16(b);
+        else if constexpr (W == WireType::UInt32) return LoadU32(b);
+        else if constexpr (W == WireType::UInt64) return LoadU64(b);
+        else if constexpr (W == WireType::Int32) return static_cast<std::int32_t>(LoadU32(b));
+        else if constexpr (W == WireType::Float) return std::bit_cast<float>(LoadU32(b));
+        else if constexpr (W == WireType::Bool) return b[0] != 0;
+        else if constexpr (W == WireType::Vector2) return LoadVector2(b);
+        else static_assert(W == WireType::UInt8, "not a fixed-width wire type");
+    }
+    // A signed 16-bit count of thousandths as a float. The product in double rounds to the same float as the
+    // division x / 1000 for every 16-bit x, and costs a fraction of it.
+    static float Thousandths(std::uint16_t raw) {
+        return static_cast<float>(static_cast<double>(static_cast<std::int16_t>(raw)) * 0.001);
+    }
 
     template <class K, class V>
     SchemaDictionary<K, V> ReadDictionary();
@@ -137,9 +153,25 @@ private:
         std::size_t saved;
     };
 
+    static std::uint16_t LoadU16(const std::uint8_t* b) { return static_cast<std::uint16_t>(b[0] | (b[1] << 8)); }
     static std::uint32_t LoadU32(const std::uint8_t* b) {
         return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
                (std::uint32_t{b[3]} << 24);
+    }
+    static std::uint64_t LoadU64(const std::uint8_t* b) {  // low word, then high word
+        return LoadU32(b) | (std::uint64_t{LoadU32(b + 4)} << 32);
+    }
+    static engine::Vec2 LoadVector2(const std::uint8_t* b) { return {Thousandths(LoadU16(b)), Thousandths(LoadU16(b + 2))}; }
+    static std::string_view IdView(const std::uint8_t* b) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // the first zero byte of the eight, found in one word: the lowest byte whose top bit the borrow sets
+            std::uint64_t w;
+            std::memcpy(&w, b, kIdBytes);
+            const std::uint64_t zeros = (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
+            const std::size_t length = zeros ? static_cast<std::size_t>(std::countr_zero(zeros)) / 8 : kIdBytes;
+            return std::string_view(reinterpret_cast<const char*>(b), length);
+        }
+        return TextView(std::span<const std::uint8_t>(b, kIdBytes));
     }
 
     [[noreturn]] void ReadOutOfBounds(std::size_t count) const;
@@ -296,18 +328,53 @@ template <class R>
 void FrameScope::ReadPatches(SyncRegistry<R>& registry) {
     const SchemaTable<R>& table = R::Schema();
     R scratch;  // fresh for every field: each field is cleared after its handler ran
-    while (pos < end) {
-        const std::string_view id = ReadId();
-        const std::uint8_t count = ReadU8();
+    // The entry heads and fixed-width fields are read straight from the bytes with the position in a register,
+    // and an entry of the last one's shape in one go; texts, paths and dictionaries, a short or bad entry, and
+    // every read while tracing go through the bounds-checked readers, which log and fail as usual.
+    const std::uint8_t* bytes = message.data();
+    const std::size_t stop = end;
+    const bool direct = !trace;
+    PatchLayout<R> layout;
+    std::size_t at = pos;
+    while (at < stop) {
+        std::string_view id;
+        std::uint8_t count;
+        if (direct && stop - at > kIdBytes) {
+            id = IdView(bytes + at);
+            count = bytes[at + kIdBytes];
+            at += kIdBytes + 1;
+        } else {
+            pos = at;
+            id = ReadId();
+            count = ReadU8();
+            at = pos;
+        }
         const bool known = registry.BeginPatch(id);
         if (!known) engine::Log::Warning("[PATCH] Entity not found: " + std::string(id));
-        for (std::uint8_t i = 0; i < count; ++i) {
-            const auto& field = FieldAt(table, ReadU8());
-            field.read(scratch, *this);
-            if (known) registry.ApplyPatch(field, scratch);
-            field.clear(scratch, *this);
+        SyncRegistry<R>* target = known ? &registry : nullptr;
+        if (direct && layout.Matches(bytes + at, stop - at, count)) {
+            layout.Apply(scratch, bytes + at, target);
+            at += layout.Bytes();
+            continue;
         }
+        layout.Start();
+        for (std::uint8_t i = 0; i < count; ++i) {
+            const SchemaField<R>* fixed = direct && at < stop ? table.Find(bytes[at]) : nullptr;
+            if (fixed && fixed->width && fixed->width < stop - at) {
+                layout.Add(*fixed);
+                fixed->patchFixed(scratch, bytes + at + 1, target, *fixed);
+                at += 1 + fixed->width;
+                continue;
+            }
+            layout.Abandon();
+            pos = at;
+            const auto& field = FieldAt(table, ReadU8());
+            field.patch(scratch, *this, target, field);
+            at = pos;
+        }
+        layout.Finish(count);
     }
+    pos = at;
 }
 
 template <class R>
@@ -325,6 +392,22 @@ void FrameScope::ReadRemoves(SyncRegistry<R>& registry) {
         }
         registry.Remove(id, record);
     }
+}
+
+template <auto Member, class R, WireType W>
+void PatchMember(R& scratch, FrameScope& scope, SyncRegistry<R>* registry, const SchemaField<R>& field) {
+    ReadMember<Member, R, W>(scratch, scope);
+    if (registry) registry->ApplyPatch(field, scratch);
+    ClearMember<Member, R>(scratch, scope);
+}
+
+template <auto Member, class R, WireType W>
+void PatchFixedMember(R& scratch, const std::uint8_t* bytes, SyncRegistry<R>* registry, const SchemaField<R>& field) {
+    auto& member = scratch.*Member;
+    using T = std::remove_reference_t<decltype(member)>;
+    member = static_cast<T>(FrameScope::DecodeFixed<W>(bytes));  // a widening the table check allows
+    if (registry) registry->ApplyPatch(field, scratch);
+    member = T{};
 }
 
 template <auto Member, class R>

@@ -16,6 +16,8 @@
 namespace network {
 
 class FrameScope;
+template <class R>
+class SyncRegistry;
 
 // Member types of the sync records. Texts, paths and dictionaries are absent until a reader sets them.
 using SyncText = std::optional<std::string>;
@@ -38,7 +40,33 @@ struct SchemaField {
     bool typeMatches = false;      // the member's C++ type can hold the wire type's values
     void (*read)(R& record, FrameScope& scope) = nullptr;  // the field's setter: reads its value into the record
     void (*clear)(R& record, FrameScope& scope) = nullptr;  // back to empty (the scope may keep its storage)
+    // One patched field in one call: reads the value into the scratch record, hands the record to the
+    // registry (none: the entity is unknown and the value is only consumed) and empties the field again.
+    void (*patch)(R& scratch, FrameScope& scope, SyncRegistry<R>* registry, const SchemaField& field) = nullptr;
+    // Wire types of one fixed width: the width in bytes and the same in one call from bytes known to be there,
+    // with no position to keep; 0 and none for texts, paths and dictionaries.
+    std::uint8_t width = 0;
+    void (*patchFixed)(R& scratch, const std::uint8_t* bytes, SyncRegistry<R>* registry, const SchemaField& field) = nullptr;
 };
+
+// Bytes of a value of a fixed-width wire type; 0 for the types of variable size.
+constexpr std::uint8_t FixedWidth(WireType wire) {
+    switch (wire) {
+    case WireType::UInt8:
+    case WireType::Bool: return 1;
+    case WireType::UInt16: return 2;
+    case WireType::UInt32:
+    case WireType::Int32:
+    case WireType::Float:
+    case WireType::Vector2: return 4;
+    case WireType::UInt64: return 8;
+    case WireType::Text:
+    case WireType::Cords2:
+    case WireType::Dictionary:
+    case WireType::Unknown: return 0;
+    }
+    return 0;
+}
 
 // A record's declaration table with its wire-index lookup.
 template <class R>
@@ -116,14 +144,9 @@ T MemberOf(T R::*);
 template <auto Member, class R, WireType W>
 void ReadMember(R& record, FrameScope& scope);
 
-// The reader of a member for a wire type; none when the member cannot hold that type's values.
-template <auto Member, class R>
-constexpr void (*ReaderFor(WireType wire))(R&, FrameScope&) {
-    using T = decltype(schema_detail::MemberOf(Member));
-    auto pick = [&]<WireType W>() -> void (*)(R&, FrameScope&) {
-        if constexpr (schema_detail::Accepts<T>(W)) return &ReadMember<Member, R, W>;
-        else return nullptr;
-    };
+// Calls pick.template operator()<W>() with the wire type as a constant; the pick's empty value for Unknown.
+template <class Pick>
+constexpr auto ForWire(WireType wire, Pick&& pick) {
     switch (wire) {
     case WireType::Text: return pick.template operator()<WireType::Text>();
     case WireType::UInt8: return pick.template operator()<WireType::UInt8>();
@@ -136,14 +159,51 @@ constexpr void (*ReaderFor(WireType wire))(R&, FrameScope&) {
     case WireType::Vector2: return pick.template operator()<WireType::Vector2>();
     case WireType::Cords2: return pick.template operator()<WireType::Cords2>();
     case WireType::Dictionary: return pick.template operator()<WireType::Dictionary>();
-    case WireType::Unknown: return nullptr;
+    case WireType::Unknown: break;
     }
-    return nullptr;
+    return decltype(pick.template operator()<WireType::Text>()){};
+}
+
+// The reader of a member for a wire type; none when the member cannot hold that type's values.
+template <auto Member, class R>
+constexpr void (*ReaderFor(WireType wire))(R&, FrameScope&) {
+    using T = decltype(schema_detail::MemberOf(Member));
+    return ForWire(wire, [&]<WireType W>() -> void (*)(R&, FrameScope&) {
+        if constexpr (schema_detail::Accepts<T>(W)) return &ReadMember<Member, R, W>;
+        else return nullptr;
+    });
 }
 
 // Sets one member back to empty (defined in FrameScope.h).
 template <auto Member, class R>
 void ClearMember(R& record, FrameScope& scope);
+
+// Reads, applies and empties one patched member (defined in FrameScope.h).
+template <auto Member, class R, WireType W>
+void PatchMember(R& scratch, FrameScope& scope, SyncRegistry<R>* registry, const SchemaField<R>& field);
+template <auto Member, class R, WireType W>
+void PatchFixedMember(R& scratch, const std::uint8_t* bytes, SyncRegistry<R>* registry, const SchemaField<R>& field);
+
+// The patcher of a member for a wire type; none when the member cannot hold that type's values.
+template <auto Member, class R>
+constexpr void (*PatcherFor(WireType wire))(R&, FrameScope&, SyncRegistry<R>*, const SchemaField<R>&) {
+    using T = decltype(schema_detail::MemberOf(Member));
+    return ForWire(wire, [&]<WireType W>() -> void (*)(R&, FrameScope&, SyncRegistry<R>*, const SchemaField<R>&) {
+        if constexpr (schema_detail::Accepts<T>(W)) return &PatchMember<Member, R, W>;
+        else return nullptr;
+    });
+}
+
+// The fixed-width patcher of a member; none for the types of variable size and for a member that cannot hold
+// the type's values.
+template <auto Member, class R>
+constexpr void (*FixedPatcherFor(WireType wire))(R&, const std::uint8_t*, SyncRegistry<R>*, const SchemaField<R>&) {
+    using T = decltype(schema_detail::MemberOf(Member));
+    return ForWire(wire, [&]<WireType W>() -> void (*)(R&, const std::uint8_t*, SyncRegistry<R>*, const SchemaField<R>&) {
+        if constexpr (schema_detail::Accepts<T>(W) && FixedWidth(W) > 0) return &PatchFixedMember<Member, R, W>;
+        else return nullptr;
+    });
+}
 
 // One entry of a declaration table: Field<&PlayerSchema::hp>("hp", {10, "uint_32"}). Key and value types
 // come from the member's type.
@@ -164,6 +224,9 @@ constexpr auto Field(std::string_view name, NetworkSyncAttribute sync) {
     f.typeMatches = schema_detail::Accepts<T>(f.wire);
     f.read = ReaderFor<Member, R>(f.wire);
     f.clear = &ClearMember<Member, R>;
+    f.patch = PatcherFor<Member, R>(f.wire);
+    f.patchFixed = FixedPatcherFor<Member, R>(f.wire);
+    f.width = f.patchFixed ? FixedWidth(f.wire) : 0;
     return f;
 }
 
