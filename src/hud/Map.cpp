@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
+#include "hud/Displayed.h"
 #include "hud/UICriticalAlert.h"
 #include "hud/WhileAlive.h"
 #include "network/ServerEndpoints.h"
@@ -64,9 +65,6 @@ std::shared_ptr<ui::Label> TileLabel(const std::string& text, float fontSize, ui
     return label;
 }
 
-void Display(ui::Element* element, bool shown) {
-    if (element) element->Style().SetDisplay(shown ? ui::DisplayStyle::Flex : ui::DisplayStyle::None);
-}
 
 std::shared_ptr<ui::Element> Spacer(float height) {
     auto spacer = std::make_shared<ui::Element>();
@@ -144,14 +142,14 @@ bool Map::IsOpen() const { return container && container->Style().GetDisplay() !
 
 void Map::Open() {
     StartRoutine(LoadMaps());
-    Display(container.get(), true);
+    SetDisplayed(container.get(), true);
     scene::Game::HideCursorPointer();
 }
 
 void Map::Close() {
     StopAllRoutines();
-    Display(container.get(), false);
-    Display(detailDialog.window.get(), false);
+    SetDisplayed(container.get(), false);
+    SetDisplayed(detailDialog.window.get(), false);
 }
 
 void Map::OnRefreshRequested() {
@@ -303,7 +301,7 @@ void Map::ShowBonusMapDetail(const DataMaps& m) {
     scope->map = m;
     detailDialog.content->Clear();
     detailDialog.title->SetText(m.name.value_or(""));
-    Display(detailDialog.window.get(), true);
+    SetDisplayed(detailDialog.window.get(), true);
     detailDialog.window->Style().SetAlignItems(ui::Align::Center);
     detailDialog.content->Style().SetPaddingBottom(ui::Length::Px(16));
     detailDialog.content->Style().SetPaddingTop(ui::Length::Px(8));

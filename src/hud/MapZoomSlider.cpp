@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/SettingsStore.h"
+#include "hud/Displayed.h"
 #include "scene/FixedWorldCamera.h"
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
@@ -23,9 +24,6 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < tolerance;
 }
 
-void ShowContainer(ui::Element* container, bool shown) {
-    if (container) container->Style().SetDisplay(shown ? ui::DisplayStyle::Flex : ui::DisplayStyle::None);
-}
 
 }  // namespace
 
@@ -39,7 +37,7 @@ void MapZoomSlider::SetShownOnMap(bool shown) {
     engine::SettingsStore& store = engine::SettingsStore::Current();
     store.SetInt(ShowOnMapPrefKey, shown ? 1 : 0);
     store.Save();
-    if (instance) ShowContainer(instance->container.get(), shown);
+    if (instance) SetDisplayed(instance->container.get(), shown);
 }
 
 void MapZoomSlider::SetZoom(float value) {
@@ -102,7 +100,7 @@ void MapZoomSlider::Awake() {
     s.SetPosition(ui::Position::Absolute);
     s.SetLeft(ui::Length::Px(50));
     s.SetBottom(ui::Length::Px(60));
-    ShowContainer(container.get(), IsShownOnMap());
+    SetDisplayed(container.get(), IsShownOnMap());
 
     // until the first move the camera takes the saved value as it is
     scene::FixedWorldCamera::targetWorldUnits = slider->Value();

@@ -1,5 +1,6 @@
 // The marketing-source survey of the minimap: a pearl button with a blinking badge for players of level 2 or
 // more whose account records no source yet, and the window with the ten answers that reports the chosen one.
+#include "hud/Displayed.h"
 #include "hud/MarketingSurveyState.h"
 #include "hud/MiniMap.h"
 #include "hud/UICriticalAlert.h"
@@ -29,9 +30,6 @@ constexpr const char* kAnswers[] = {"Youtube", "Tiktok", "Twitch",  "Kick",  "Tw
 constexpr ui::Color kBadgeRed{1, 0, 0, 1};
 constexpr ui::Color kBadgeDim{1, 0.3f, 0.3f, 0.6f};
 
-void Display(ui::Element* element, bool shown) {
-    if (element) element->Style().SetDisplay(shown ? ui::DisplayStyle::Flex : ui::DisplayStyle::None);
-}
 
 }  // namespace
 
@@ -143,12 +141,12 @@ void MiniMap::RefreshSurveyButton() {
     const network::DataPlayers& me = world::WebSocketConnection::me;
     const bool loaded = me.id != 0;
     const bool show = loaded && me.level > 1 && (!me.marketingSource || me.marketingSource->empty());
-    Display(surveyButton.get(), show);
-    if (!show) Display(surveyWindow.get(), false);
+    SetDisplayed(surveyButton.get(), show);
+    if (!show) SetDisplayed(surveyWindow.get(), false);
 }
 
 void MiniMap::OpenSurveyWindow() {
-    Display(surveyWindow.get(), true);
+    SetDisplayed(surveyWindow.get(), true);
     scene::Game::HideCursorPointer();
 }
 
@@ -180,8 +178,8 @@ void MiniMap::SubmitSurveyAnswer() {
 
 void MiniMap::OnSurveySubmitted() {
     surveySending = false;
-    Display(surveyWindow.get(), false);
-    Display(surveyButton.get(), false);
+    SetDisplayed(surveyWindow.get(), false);
+    SetDisplayed(surveyButton.get(), false);
 }
 
 void MiniMap::OnSurveyFailed(const std::string& message) {

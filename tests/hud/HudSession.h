@@ -1,21 +1,15 @@
 #pragma once
-// A HUD scene's line to the local game server: the session, its socket and the command sender on a network
-// object, and the request helper pointed at the server's API with a token. Commands and requests of the units
+// A HUD scene's line to the local game server: the network object as the game holds it with the command sender
+// beside it, and the request helper pointed at the server's API with a token. Commands and requests of the units
 // then travel over loopback and the server records them.
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
 #include "devserver/DevServer.h"
 #include "engine/Scene.h"
 #include "network/SessionTestSupport.h"
-#include "network/socket/GameSocket.h"
+#include "network/WebRequestTestSupport.h"
 #include "network/web/WebRequest.h"
 #include "world/ActionsNetwork.h"
-#include "world/MapNetwork.h"
-#include "world/PlayersNetwork.h"
-#include "world/WebSocketConnection.h"
 
 namespace hudtest {
 
@@ -23,32 +17,20 @@ class HudSession {
 public:
     static constexpr const char* kToken = "hud-test-token";
 
-    HudSession(engine::Scene& scene, devserver::DevServer& server) : scene(scene), server(server), access(server, kToken) {
+    HudSession(engine::Scene& scene, devserver::DevServer& server)
+        : scene(scene), server(server), access(server, kToken), objects(sessiontest::BuildNetworkObject(scene, access, {})) {
         auto& options = network::WebRequest::CurrentOptions();
         options.apiBase = server.ApiUrl("");
         options.client = access.http.get();
         options.credentials = &access.credentials;
-
-        auto& net = scene.CreateObject("Network");
-        net.SetActive(false);
-        socket = &net.AddComponent<network::GameSocket>();
-        players = &net.AddComponent<world::PlayersNetwork>();
-        map = &net.AddComponent<world::MapNetwork>();
-        session = &net.AddComponent<world::WebSocketConnection>();
-        actions = &net.AddComponent<world::ActionsNetwork>();
-        players->client = session;
-        session->ws = socket;
-        session->playersNetwork = players;
-        session->mapNetwork = map;
-        actions->client = session;
-        access.Connect(*session);
-        socket->OnOpen.Add([this] { ++opens; });
-        network = &net;
+        actions = &objects.network->AddComponent<world::ActionsNetwork>();
+        actions->client = objects.connection;
+        objects.ws->OnOpen.Add([this] { ++opens; });
     }
 
     // Activates the network object and runs frames until the socket is open.
     bool Open() {
-        network->SetActive(true);
+        objects.network->SetActive(true);
         return RunUntil([this] { return opens > 0; });
     }
     bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
@@ -64,31 +46,12 @@ public:
     engine::Scene& scene;
     devserver::DevServer& server;
     sessiontest::ServerAccess access;
-    engine::SceneObject* network = nullptr;
-    network::GameSocket* socket = nullptr;
-    world::PlayersNetwork* players = nullptr;
-    world::MapNetwork* map = nullptr;
-    world::WebSocketConnection* session = nullptr;
+    sessiontest::NetworkObject objects;
     world::ActionsNetwork* actions = nullptr;
     int opens = 0;
 };
 
-// One local server for a suite; every test starts with no scripted replies or records.
-class LocalServerTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        server = new devserver::DevServer();
-        server->Start();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-    void SetUp() override {
-        server->ClearReplies();
-        server->ClearRecords();
-    }
-    inline static devserver::DevServer* server = nullptr;
-};
+// One local server for a suite (the request tests' own), each test without scripted replies or records.
+using LocalServerTest = webtest::LocalApiTest;
 
 }  // namespace hudtest
