@@ -332,7 +332,12 @@ void MiniMap::CenterCameraAt(engine::Vec2 areaPoint) {
         {areaPoint.x / MiniMapOneUnitPixelSize - g / 2, g / 2 - areaPoint.y / MiniMapOneUnitPixelSize});
 }
 
+void MiniMap::Start() {
+    if (!mainCamera) mainCamera = GetScene().MainCamera();
+}
+
 void MiniMap::FitToCurrentMap() {
+    if (!mainCamera) mainCamera = GetScene().MainCamera();
     const float g = scene::MapState::gridSize;
     MiniMapRatio = g * RatioBasePixels / MiniMapAreaSize;
     MiniMapOneUnitPixelSize = RatioBasePixels / MiniMapRatio;

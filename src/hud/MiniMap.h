@@ -131,6 +131,8 @@ public:
     static void ResetState();
 
     void Awake() override;
+    // The scene's cameras are enabled by now: the main camera is taken again if there was none at wake.
+    void Start() override;
 
 private:
     std::shared_ptr<ui::Element> BuildMapArea();

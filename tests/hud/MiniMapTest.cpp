@@ -160,6 +160,16 @@ TEST(MiniMapTest, TheViewFrameShowsWhatTheCameraSeesAndNothingMovesItBeforeTheMi
     EXPECT_EQ(MiniMap::miniMapFrame->ChildAt(MiniMap::miniMapFrame->ChildCount() - 1), MiniMap::viewportFrame.get());
 }
 
+TEST(MiniMapTest, ACameraEnabledAfterTheMinimapWokeStillGetsItsViewFrame) {
+    hudtest::HudScene s;  // no camera yet, as while the scene's objects wake
+    s.AddUnit<MiniMap>();
+    auto& camera = s.scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    camera.orthographicSize = 10;
+    s.Frames();
+    MapEvents::viewportMoved.Raise({0, 0});
+    EXPECT_NEAR(MiniMap::viewportFrame->Style().GetHeight()->value, 20 * MiniMap::MiniMapOneUnitPixelSize, 0.01f);
+}
+
 TEST(MiniMapTest, TheReadoutNamesTheMapAndTheOwnShipsCellFromTheTopLeft) {
     MiniMapScene s(100);
     auto& ship = s.LocalShip({-49.5f, 49.5f});
