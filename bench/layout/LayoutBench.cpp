@@ -1,8 +1,11 @@
 // Layout cost of a 2,000-element page: 20 wrapping rows of 10 cards, each card a column of boxes (fixed,
 // growing with a minimum, a row of two 50% children). Goals: full layout under 1 ms, relayout after one
 // box's width changes under 0.05 ms.
+// Layout cost of a chain of content-sized containers where only the leaf has a size, at depths 10, 20 and
+// 40. Goal: the time per node at depth 40 at most twice that at depth 10 (linear cost).
 #include <benchmark/benchmark.h>
 
+#include "ui/ContentSizedChain.h"
 #include "ui/Panel.h"
 #include "ui/controls/Label.h"
 
@@ -106,11 +109,32 @@ void UnchangedFrame(benchmark::State& state) {
     for (auto _ : state) page.panel.Update();
 }
 
+void DeepChain(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    Panel panel;
+    panel.SetSize(800, 600);
+    auto leaf = std::make_shared<Element>();
+    leaf->Style().SetSize(40, 20);
+    AddContentSizedChain(panel.Root(), depth).Add(leaf);
+    panel.Update();
+    for (auto _ : state) {
+        panel.Root().Visit([](Element& e) {
+            e.MarkLayoutDirty();
+            return true;
+        });
+        panel.UpdateLayout();
+    }
+    state.counters["nodes"] = depth;
+    state.counters["s_per_node"] = benchmark::Counter(static_cast<double>(depth) * state.iterations(),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK_CAPTURE(FullLayout, boxes, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FullLayout, with_text, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Relayout, boxes, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Relayout, with_text, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnchangedFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeepChain)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -119,11 +119,18 @@ bool Engine::Step() {
         FinishQuit();
         return false;
     }
-    // pace to the target frame rate when vsync does not
-    int target = scene.app.targetFrameRate;
+    // pace to the target frame rate when vsync does not: each frame is due one period after the previous one
+    // was due, so what a sleep oversleeps comes off the next wait instead of adding up
+    const int target = scene.app.targetFrameRate;
     if (target > 0 && scene.app.vSyncCount == 0) {
-        double wait = lastFrame + 1.0 / target - clock.Now();
-        if (wait > 0) clock.SleepFor(wait);
+        const double period = 1.0 / target;
+        const double after = clock.Now();
+        nextFrameDue = nextFrameDue < 0 ? lastFrame + period : nextFrameDue + period;
+        // far behind (a slow frame, a stall): start the schedule afresh rather than rush the frames after it
+        if (nextFrameDue < after - period) nextFrameDue = after;
+        if (nextFrameDue > after) clock.SleepFor(nextFrameDue - after);
+    } else {
+        nextFrameDue = -1;
     }
     return true;
 }

@@ -56,6 +56,7 @@ private:
     EngineOptions options;
     std::vector<Overlay*> overlays;
     double lastFrame = -1;
+    double nextFrameDue = -1;  // when the next frame starts under pacing; -1 while not pacing
     bool quitDone = false;
     bool screenshotOk = false;
     int appliedVsync = -1;

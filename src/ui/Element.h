@@ -180,6 +180,9 @@ public:
     // Self-measuring content (text, images). Returns the content-box size.
     virtual bool HasMeasure() const { return false; }
     virtual Vec2 MeasureContent(const MeasureRequest&) { return {}; }
+    // The narrowest content-box width the content takes without overflowing (text: its longest word), for a
+    // request that gives no width.
+    virtual float MinContentWidth(const MeasureRequest& req) { return MeasureContent(req).x; }
 
     // Called by the style setters.
     void OnInlineStyleChanged();

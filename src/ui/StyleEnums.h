@@ -10,7 +10,7 @@ enum class FlexDirection : unsigned char { Column, ColumnReverse, Row, RowRevers
 enum class Wrap : unsigned char { NoWrap, Wrap, WrapReverse };
 enum class Justify : unsigned char { FlexStart, Center, FlexEnd, SpaceBetween, SpaceAround, SpaceEvenly };
 // align-items, align-self (Auto = the parent's align-items) and align-content (also the Space values).
-enum class Align : unsigned char { Auto, FlexStart, Center, FlexEnd, Stretch, SpaceBetween, SpaceAround };
+enum class Align : unsigned char { Auto, FlexStart, Center, FlexEnd, Stretch, SpaceBetween, SpaceAround, SpaceEvenly };
 enum class TextAnchor : unsigned char {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,

@@ -23,7 +23,17 @@ TEST(QueryStringTest, DecodesKeysAndValues) {
     EXPECT_EQ(devserver::PercentDecode("100%"), "100%");
 }
 
-TEST(DevServerTest, WritesItsCaAndMasksTheTokenInTheRecordFile) {
+// Sends one request and runs the client until it is done.
+std::shared_ptr<platform::HttpTransfer> Send(platform::HttpClient& client, platform::HttpRequest request) {
+    auto t = client.Send(std::move(request));
+    for (int i = 0; i < 5000 && !t->IsDone(); ++i) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return t;
+}
+
+TEST(DevServerTest, WritesItsCaAndMasksEverySecretInTheRecordFile) {
     testsupport::TempDir dir;
     devserver::DevServerOptions options;
     options.caOut = (dir.Path() / "ca.pem").string();
@@ -39,55 +49,66 @@ TEST(DevServerTest, WritesItsCaAndMasksTheTokenInTheRecordFile) {
         platform::HttpClientOptions clientOptions;
         clientOptions.caFile = options.caOut;
         platform::HttpClient client(clientOptions);
-        platform::HttpRequest request;
-        request.url = server.ApiUrl("/me");
-        request.headers = {{"X-API-KEY", "secret-token"}};
-        auto t = client.Send(request);
-        for (int i = 0; i < 5000 && !t->IsDone(); ++i) {
-            client.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        platform::HttpRequest get;
+        get.url = server.ApiUrl("/me?token=secret-query&lang=en");
+        get.headers = {{"X-API-KEY", "secret-token"}, {"Authorization", "Bearer secret-bearer"}};
+        auto t = Send(client, get);
         ASSERT_TRUE(t->HasReply());
         EXPECT_EQ(t->Status(), 200);  // served from the fixture
         EXPECT_EQ(server.Records("request").at(0)["headers"]["X-API-KEY"], "secret-token");
+
+        platform::HttpRequest post;
+        post.method = platform::HttpMethod::Post;
+        post.url = server.ApiUrl("/user/login");
+        post.form = {{"username", "anne"}, {"password", "secret-password"}, {"token", "secret-form"}};
+        Send(client, post);
     }
     std::ifstream record(options.recordPath);
     std::stringstream text;
     text << record.rdbuf();
-    EXPECT_EQ(text.str().find("secret-token"), std::string::npos);
+    for (const char* secret : {"secret-token", "secret-bearer", "secret-query", "secret-password", "secret-form"})
+        EXPECT_EQ(text.str().find(secret), std::string::npos) << secret << " in " << text.str();
     EXPECT_NE(text.str().find(R"("X-API-KEY":"***")"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find(R"("lang":"en")"), std::string::npos) << "other query keys stay readable";
+    EXPECT_NE(text.str().find("username=anne"), std::string::npos) << "other form fields stay readable";
     EXPECT_EQ(devserver::DevServer::Mask(""), "");
     EXPECT_EQ(devserver::DevServer::Mask("secret"), "***");
 }
 
-}  // namespace
-
-#include "devserver/ScriptedWorld.h"
-
-namespace {
-
-TEST(ScriptedWorldTest, PacketsAreFramedAndChatEchoChecksItsInput) {
+TEST(DevServerTest, ServesOnlyFilesInsideItsFixturesFolder) {
+    testsupport::TempDir dir;
+    {
+        std::ofstream outside(dir.Path() / "outside.json");
+        outside << R"({"secret": true})";
+    }
+    const std::string outsideName = (dir.Path() / "outside").string();  // an absolute path, no extension
+    devserver::DevServerOptions options;
+    options.caOut = (dir.Path() / "ca.pem").string();
+    devserver::DevServer server(options);
+    server.Start();
+    platform::HttpClientOptions clientOptions;
+    clientOptions.caFile = options.caOut;
+    platform::HttpClient client(clientOptions);
     struct Case {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        std::uint8_t kind, operation;
+        std::string path;
+        long status;
     };
     const Case cases[] = {
-        {"initial state", devserver::ScriptedWorld::InitialState(), 1, 1},
-        {"moves", devserver::ScriptedWorld::MovesAt(1.5), 1, 2},
-        {"chat echo", devserver::ScriptedWorld::ChatEcho(R"({"channelId":"s0","message":"ahoy"})"), 4, 1},
+        {"/me", 200},
+        {"/" + outsideName, 404},
+        {"/../fixtures/me", 404},
+        {"/user/./info", 404},
+        {"/user//info", 404},
+        {"/m%65", 404},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_GE(c.bytes.size(), 12u);
-        std::size_t length = c.bytes[0] | (c.bytes[1] << 8);
-        EXPECT_LE(length + 2, c.bytes.size());
-        EXPECT_EQ(c.bytes[10], c.kind);
-        EXPECT_EQ(c.bytes[11], c.operation);
-    }
-    for (const char* bad : {"not json", "[]", R"({"message":7})", "{}"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_TRUE(devserver::ScriptedWorld::ChatEcho(bad).empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        platform::HttpRequest get;
+        get.url = server.ApiUrl(c.path);
+        auto t = Send(client, get);
+        ASSERT_TRUE(t->HasReply());
+        EXPECT_EQ(t->Status(), c.status);
+        EXPECT_EQ(t->Body().find("secret"), std::string::npos);
     }
 }
 

@@ -101,3 +101,32 @@ TEST(EngineLoopTest, HeadlessEngineDrawsEveryFrame) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A clock whose sleeps always run 2 ms long, as an operating system's do.
+class OversleepingClock final : public engine::Clock {
+public:
+    double Now() const override { return now; }
+    long long UnixMillis() const override { return static_cast<long long>(now * 1000.0); }
+    void SleepFor(double seconds) override {
+        if (seconds > 0) now += seconds + 0.002;
+    }
+
+private:
+    double now = 0;
+};
+
+TEST(EngineLoopTest, OversleepDoesNotAddUpOverFrames) {
+    OversleepingClock clock;
+    Engine engine(clock, Simulation());
+    engine.scene.app.targetFrameRate = 50;
+    engine.scene.app.vSyncCount = 0;
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(engine.Step());
+    // 50 frames at 20 ms: one second, plus the last sleep's 2 ms; adding up would give 1.1 s
+    EXPECT_NEAR(clock.Now(), 1.002, 1e-6);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,4 +1,5 @@
-// Flex layout against hand-computed rectangles.
+// Flex layout against hand-computed rectangles (the browser's rectangles for many more trees are checked by
+// FlexFixtureTest.cpp).
 //
 // Template of the toolkit defaults every case starts from:
 //   display flex, flex-direction column, flex-grow 0, flex-shrink 1, flex-basis auto,
@@ -10,8 +11,11 @@
 
 #include <functional>
 
+#include "ui/ContentSizedChain.h"
 #include "ui/Element.h"
 #include "ui/Panel.h"
+#include "ui/SurfaceImage.h"
+#include "ui/controls/Image.h"
 
 namespace ui {
 namespace {
@@ -235,6 +239,62 @@ TEST(FlexLayout, RelayoutTouchesOnlyTheChangedPath) {
     EXPECT_EQ(b->Layout().x, 150);
     EXPECT_EQ(bChild->Layout().width, 100);
     EXPECT_FALSE(panel.Root().IsLayoutDirty());
+}
+
+// A leaf that measures itself and counts how often it is asked.
+class CountingLeaf : public Element {
+public:
+    bool HasMeasure() const override { return true; }
+    Vec2 MeasureContent(const MeasureRequest&) override {
+        ++calls;
+        return {40, 20};
+    }
+    int calls = 0;
+};
+
+// A content-sized chain down to one self-measuring leaf: measurements are reused, so the leaf is asked as
+// often at depth 32 as at depth 4.
+TEST(FlexLayout, MeasuringADeepContentSizedChainDoesNotGrowWithItsDepth) {
+    auto leafCalls = [](int depth) {
+        Panel panel;
+        panel.SetSize(800, 600);
+        auto leaf = std::make_shared<CountingLeaf>();
+        AddContentSizedChain(panel.Root(), depth).Add(leaf);
+        panel.Update();
+        EXPECT_EQ(leaf->Layout().width, 40);
+        EXPECT_EQ(leaf->Layout().height, 20);
+        return leaf->calls;
+    };
+    const int shallow = leafCalls(4);
+    EXPECT_LE(shallow, 8);
+    EXPECT_EQ(leafCalls(32), shallow);
+}
+
+// A 20 x 10 picture given one side keeps its aspect: a height in a row gives its width, a stretched width in
+// a column its height.
+TEST(FlexLayout, AnImageGivenOneSideKeepsItsAspect) {
+    Panel panel;
+    panel.SetSize(400, 400);
+    auto picture = std::make_shared<SurfaceImage>(SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto row = std::make_shared<Element>();
+    row->Style().SetFlexDirection(FlexDirection::Row);
+    row->Style().SetAlignItems(Align::FlexStart);
+    auto inRow = std::make_shared<Image>();
+    inRow->SetImage(picture);
+    inRow->Style().SetHeight(30);
+    row->Add(inRow);
+    auto column = std::make_shared<Element>();
+    column->Style().SetWidth(50);
+    auto inColumn = std::make_shared<Image>();
+    inColumn->SetImage(picture);
+    column->Add(inColumn);
+    panel.Root().Add(row);
+    panel.Root().Add(column);
+    panel.Update();
+    EXPECT_EQ(inRow->Layout().width, 60);
+    EXPECT_EQ(inRow->Layout().height, 30);
+    EXPECT_EQ(inColumn->Layout().width, 50);
+    EXPECT_EQ(inColumn->Layout().height, 25);
 }
 
 TEST(FlexLayout, SettingTheSameValueKeepsTheTreeClean) {

@@ -433,3 +433,56 @@ TEST_F(Screenshot, NineSlicePartsMeetWithoutSeams) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// Cells whose layout edges fall between device pixels (a row of seven equal cells across 101 px, shifted by
+// a fraction, the second one drawn with nine-slice pictures): every pixel column of the row is one cell's
+// colour, with no seam of the page between cells and no blend.
+TEST_F(Screenshot, TouchingCellsLeaveNoSeam) {
+    const Color kRed{0.9f, 0.1f, 0.1f, 1}, kBlue{0.1f, 0.2f, 0.9f, 1};
+    auto solid = [](Color c) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                                             static_cast<Uint8>(c.b * 255), 255));
+        return std::make_shared<SurfaceImage>(s, Edges{2, 2, 2, 2});
+    };
+    auto red = solid(kRed), blue = solid(kBlue);
+    Panel panel;
+    panel.SetSize(kWidth, kHeight);
+    std::vector<Element::Ptr> rows;
+    for (int r = 0; r < 2; ++r) {
+        auto row = std::make_shared<Element>();
+        row->Style().SetFlexDirection(FlexDirection::Row);
+        row->Style().SetSize(101, 20);
+        row->Style().SetMarginLeft(10.3f);
+        row->Style().SetMarginTop(10.6f);
+        for (int i = 0; i < 7; ++i) {
+            auto cell = std::make_shared<Element>();
+            cell->Style().SetFlexGrow(1);
+            if (r == 0) cell->Style().SetBackgroundColor(i % 2 ? kBlue : kRed);
+            else cell->Style().SetBackgroundImage(Background{i % 2 ? blue : red});
+            row->Add(cell);
+        }
+        panel.Root().Add(row);
+        rows.push_back(row);
+    }
+    view.Render(panel, 1);
+    ASSERT_TRUE(view.SavePng("ui-touching-cells")) << IMG_GetError();
+
+    for (const auto& row : rows) {
+        const Rect b = row->WorldBound();
+        const float y = b.y + b.height / 2;
+        EXPECT_TRUE(Near(Pixel(std::round(b.x) - 1, y), kBackground)) << "the row starts on a whole pixel";
+        EXPECT_FALSE(Near(Pixel(std::round(b.x), y), kBackground));
+        for (int x = static_cast<int>(std::round(b.x)); x < static_cast<int>(std::round(b.x + b.width)); ++x) {
+            const Color px = Pixel(static_cast<float>(x), y);
+            EXPECT_TRUE(Near(px, kRed, 0.02f) || Near(px, kBlue, 0.02f))
+                << "column " << x << " is (" << px.r << ", " << px.g << ", " << px.b << ")";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ui

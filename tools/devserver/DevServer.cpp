@@ -1,28 +1,17 @@
 #include "devserver/DevServer.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <future>
-#include <mutex>
 #include <sstream>
-#include <thread>
 
-#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 #include <openssl/rand.h>
 
+#include "devserver/ApiSession.h"
 #include "devserver/Certificates.h"
-#include "devserver/QueryString.h"
+#include "devserver/DevServerImpl.h"
+#include "devserver/WsSession.h"
 
 #ifndef TDR_DEVSERVER_FIXTURES
 #define TDR_DEVSERVER_FIXTURES "tools/devserver/fixtures"
@@ -32,7 +21,6 @@ namespace devserver {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
-namespace http = beast::http;
 namespace websocket = beast::websocket;
 namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
@@ -40,338 +28,62 @@ using nlohmann::json;
 
 namespace {
 
-json HeadersToJson(const http::request<http::string_body>& req) {
-    json headers = json::object();
-    for (const auto& field : req) headers[std::string(field.name_string())] = std::string(field.value());
-    return headers;
+std::string Lower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
-// The values of the token in the record file.
-json MaskedForFile(json record) {
-    if (record.contains("query") && record["query"].contains("auth"))
-        record["query"]["auth"] = DevServer::Mask(record["query"]["auth"].get<std::string>());
-    if (record.contains("headers"))
-        for (auto& [name, value] : record["headers"].items()) {
-            std::string lower = name;
-            for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (lower == "x-api-key") value = DevServer::Mask(value.get<std::string>());
-        }
-    if (record.contains("target")) {
-        // the raw target carries the token: rebuild it from the masked query
-        std::string target = record.value("path", "");
-        char sep = '?';
-        for (auto& [key, value] : record["query"].items()) {
-            target += sep + key + "=" + value.get<std::string>();
-            sep = '&';
-        }
-        record["target"] = target;
+// Names of query keys, form fields and headers whose values are secrets, in lower case.
+bool IsSecretName(const std::string& name) {
+    static const char* const kSecrets[] = {"auth",          "token",         "password",  "passwd",     "secret",
+                                           "key",           "apikey",        "api_key",   "x-api-key",  "authorization",
+                                           "cookie",        "set-cookie",    "proxy-authorization"};
+    const std::string lower = Lower(name);
+    for (const char* secret : kSecrets)
+        if (lower == secret) return true;
+    return false;
+}
+
+void MaskSecrets(json& fields) {
+    if (!fields.is_object()) return;
+    for (auto& [name, value] : fields.items())
+        if (IsSecretName(name)) value = value.is_string() ? json(DevServer::Mask(value.get<std::string>())) : json("***");
+}
+
+std::string Joined(const std::string& head, const json& fields) {
+    std::string text = head;
+    char sep = head.empty() ? '\0' : '?';
+    for (auto& [key, value] : fields.items()) {
+        if (sep) text += sep;
+        text += key + "=" + (value.is_string() ? value.get<std::string>() : value.dump());
+        sep = '&';
     }
-    if (record.contains("form") && record["form"].contains("token"))
-        record["form"]["token"] = DevServer::Mask(record["form"]["token"].get<std::string>());
+    return text;
+}
+
+// The record as the file keeps it: every secret value masked, and the raw texts that carry them (the target,
+// the body) rebuilt from the masked fields.
+json MaskedForFile(json record) {
+    for (const char* part : {"query", "headers", "form"})
+        if (record.contains(part)) MaskSecrets(record[part]);
+    if (record.contains("target")) record["target"] = Joined(record.value("path", ""), record.value("query", json::object()));
+    if (record.contains("body") && record.contains("form") && record["form"].is_object() && !record["form"].empty())
+        record["body"] = Joined("", record["form"]);
     return record;
 }
 
 }  // namespace
 
-struct WsSession;
-
-struct DevServer::Impl : std::enable_shared_from_this<Impl> {
-    DevServerOptions options;
-    asio::io_context io{1};
-    std::unique_ptr<asio::executor_work_guard<asio::io_context::executor_type>> work;
-    std::thread thread;
-    ssl::context tls{ssl::context::tls_server};
-    std::unique_ptr<tcp::acceptor> wsAcceptor;
-    std::unique_ptr<tcp::acceptor> apiAcceptor;
-    int wsPort = 0;
-    int apiPort = 0;
-    std::string caPem;
-    std::string caFile;
-    bool running = false;
-
-    mutable std::mutex mutex;
-    mutable std::condition_variable changed;
-    std::vector<std::shared_ptr<WsSession>> connections;  // open ones, in order of opening
-    std::vector<json> records;
-    std::map<std::string, HttpReply> replies;
-    HandshakeMode handshakeMode = HandshakeMode::Accept;
-    std::function<void(int)> onOpened;
-    std::vector<std::shared_ptr<asio::steady_timer>> timers;
-    // Connections held open without an answer (stalled handshakes and replies) live until Stop.
-    std::vector<std::shared_ptr<void>> parked;
-
-    void Record(json record) {
-        if (!options.recordPath.empty()) {
-            std::ofstream out(options.recordPath, std::ios::app);
-            out << MaskedForFile(record).dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
-        }
-        {
-            std::lock_guard lock(mutex);
-            records.push_back(std::move(record));
-        }
-        changed.notify_all();
+void DevServer::Impl::Record(json record) {
+    if (!options.recordPath.empty()) {
+        std::ofstream out(options.recordPath, std::ios::app);
+        out << MaskedForFile(record).dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
     }
-
-    void AcceptWs();
-    void AcceptApi();
-    void Opened(const std::shared_ptr<WsSession>& session);
-    std::shared_ptr<WsSession> Connection(int index) const;
-
-    template <class F>
-    bool RunOnServer(F fn) {
-        if (!running) return false;
-        auto done = std::make_shared<std::promise<bool>>();
-        auto future = done->get_future();
-        asio::post(io, [fn = std::move(fn), done]() mutable { fn([done](bool ok) { done->set_value(ok); }); });
-        if (future.wait_for(std::chrono::seconds(10)) != std::future_status::ready) return false;
-        return future.get();
-    }
-};
-
-// One WebSocket connection, server side. Lives on the server thread; ops run one after another.
-struct WsSession : std::enable_shared_from_this<WsSession> {
-    using Op = std::function<void(std::function<void()> next)>;
-
-    WsSession(tcp::socket socket, DevServer::Impl& server) : ws(std::move(socket), server.tls), server(server) {}
-
-    websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws;
-    DevServer::Impl& server;
-    beast::flat_buffer buffer;
-    http::request<http::string_body> upgrade;
-    bool open = false;
-    bool busy = false;
-    std::deque<Op> ops;
-
-    void Start() {
-        if (server.handshakeMode == HandshakeMode::Stall) {
-            std::lock_guard lock(server.mutex);
-            server.parked.push_back(shared_from_this());
-            return;
-        }
-        ws.next_layer().async_handshake(ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
-            if (ec) return;
-            http::async_read(self->ws.next_layer(), self->buffer, self->upgrade,
-                             [self](beast::error_code rec, std::size_t) {
-                                 if (rec) return;
-                                 self->OnUpgrade();
-                             });
-        });
-    }
-
-    void OnUpgrade() {
-        std::string target(upgrade.target());
-        json record = {{"kind", "connection"},
-                       {"target", target},
-                       {"path", PathOf(target)},
-                       {"query", ParseQuery(QueryOf(target))},
-                       {"headers", HeadersToJson(upgrade)}};
-        server.Record(record);
-        if (server.handshakeMode == HandshakeMode::Refuse || !websocket::is_upgrade(upgrade)) {
-            auto res = std::make_shared<http::response<http::string_body>>(http::status::forbidden, 11);
-            res->set(http::field::content_type, "text/plain");
-            res->body() = "refused";
-            res->prepare_payload();
-            http::async_write(ws.next_layer(), *res, [self = shared_from_this(), res](beast::error_code, std::size_t) {
-                beast::error_code ignored;
-                beast::get_lowest_layer(self->ws).socket().close(ignored);
-            });
-            return;
-        }
-        std::string protocols(upgrade[http::field::sec_websocket_protocol]);
-        std::string first = protocols.substr(0, protocols.find(','));
-        while (!first.empty() && first.back() == ' ') first.pop_back();
-        ws.set_option(websocket::stream_base::decorator([first](websocket::response_type& res) {
-            if (!first.empty()) res.set(http::field::sec_websocket_protocol, first);
-        }));
-        ws.read_message_max(16u * 1024u * 1024u);
-        ws.async_accept(upgrade, [self = shared_from_this()](beast::error_code ec) {
-            if (ec) return;
-            self->open = true;
-            self->server.Opened(self);
-            self->Read();
-        });
-    }
-
-    void Read() {
-        buffer.clear();
-        ws.async_read(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-            if (ec) {
-                self->open = false;
-                return;
-            }
-            if (self->ws.got_text()) {
-                std::string text = beast::buffers_to_string(self->buffer.data());
-                json parsed = json::parse(text, nullptr, false);
-                if (!parsed.is_discarded() && parsed.is_object() && parsed.contains("name"))
-                    self->server.Record({{"kind", "command"},
-                                         {"name", parsed["name"]},
-                                         {"args", parsed.value("args", json())}});
-                else
-                    self->server.Record({{"kind", "text"}, {"text", text}});
-            } else {
-                self->server.Record({{"kind", "binary"}, {"size", self->buffer.size()}});
-            }
-            self->Read();
-        });
-    }
-
-    void Enqueue(Op op) {
-        ops.push_back(std::move(op));
-        if (!busy) Next();
-    }
-
-    void Next() {
-        if (ops.empty()) {
-            busy = false;
-            return;
-        }
-        busy = true;
-        Op op = std::move(ops.front());
-        ops.pop_front();
-        op([self = shared_from_this()] { self->Next(); });
-    }
-
-    void SendFragments(std::shared_ptr<std::vector<std::uint8_t>> data, std::size_t fragments, std::size_t index,
-                       std::function<void(bool)> done) {
-        std::size_t size = data->size();
-        std::size_t begin = size * index / fragments;
-        std::size_t end = size * (index + 1) / fragments;
-        bool last = index + 1 == fragments;
-        ws.binary(true);
-        ws.async_write_some(last, asio::buffer(data->data() + begin, end - begin),
-                            [self = shared_from_this(), data, fragments, index, last, done](beast::error_code ec,
-                                                                                            std::size_t) {
-                                if (ec) return done(false);
-                                if (last) return done(true);
-                                self->SendFragments(data, fragments, index + 1, done);
-                            });
-    }
-};
-
-void DevServer::Impl::Opened(const std::shared_ptr<WsSession>& session) {
-    int index;
     {
         std::lock_guard lock(mutex);
-        connections.push_back(session);
-        index = static_cast<int>(connections.size()) - 1;
+        records.push_back(std::move(record));
     }
     changed.notify_all();
-    if (onOpened) onOpened(index);
-}
-
-std::shared_ptr<WsSession> DevServer::Impl::Connection(int index) const {
-    std::lock_guard lock(mutex);
-    if (connections.empty()) return nullptr;
-    if (index < 0) return connections.back();
-    if (static_cast<std::size_t>(index) >= connections.size()) return nullptr;
-    return connections[static_cast<std::size_t>(index)];
-}
-
-void DevServer::Impl::AcceptWs() {
-    wsAcceptor->async_accept([self = shared_from_this()](beast::error_code ec, tcp::socket socket) {
-        if (ec) return;
-        beast::error_code ignored;
-        socket.set_option(tcp::no_delay(true), ignored);  // small state packets go out at once
-        std::make_shared<WsSession>(std::move(socket), *self)->Start();
-        self->AcceptWs();
-    });
-}
-
-// One HTTPS connection; answers requests until the client closes it.
-struct ApiSession : std::enable_shared_from_this<ApiSession> {
-    ApiSession(tcp::socket socket, DevServer::Impl& server) : stream(std::move(socket), server.tls), server(server) {}
-
-    beast::ssl_stream<beast::tcp_stream> stream;
-    DevServer::Impl& server;
-    beast::flat_buffer buffer;
-    std::unique_ptr<http::request_parser<http::string_body>> parser;
-
-    void Start() {
-        stream.async_handshake(ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
-            if (!ec) self->ReadRequest();
-        });
-    }
-
-    void ReadRequest() {
-        parser = std::make_unique<http::request_parser<http::string_body>>();
-        parser->body_limit(4u * 1024u * 1024u);
-        http::async_read(stream, buffer, *parser, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-            if (ec) return;
-            self->Answer(self->parser->release());
-        });
-    }
-
-    void Answer(http::request<http::string_body> req) {
-        std::string target(req.target());
-        std::string path = PathOf(target);
-        json record = {{"kind", "request"},
-                       {"method", std::string(req.method_string())},
-                       {"path", path},
-                       {"query", ParseQuery(QueryOf(target))},
-                       {"headers", HeadersToJson(req)},
-                       {"body", req.body()},
-                       {"form", ParseQuery(req.body())}};
-        server.Record(record);
-
-        HttpReply reply;
-        bool overridden = false;
-        {
-            std::lock_guard lock(server.mutex);
-            auto it = server.replies.find(path);
-            if (it != server.replies.end()) {
-                reply = it->second;
-                overridden = true;
-            }
-        }
-        if (!overridden) reply = FromFixture(path);
-        if (reply.stall) {
-            std::lock_guard lock(server.mutex);
-            server.parked.push_back(shared_from_this());
-            return;
-        }
-        if (reply.fail) {
-            beast::error_code ignored;
-            beast::get_lowest_layer(stream).socket().close(ignored);
-            return;
-        }
-        auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status),
-                                                                         req.version());
-        res->set(http::field::content_type, reply.contentType);
-        res->keep_alive(req.keep_alive());
-        res->body() = reply.body;
-        res->prepare_payload();
-        http::async_write(stream, *res, [self = shared_from_this(), res](beast::error_code ec, std::size_t) {
-            if (ec) return;
-            if (res->keep_alive()) return self->ReadRequest();
-            self->stream.async_shutdown([self](beast::error_code) {});
-        });
-    }
-
-    HttpReply FromFixture(const std::string& path) const {
-        HttpReply reply;
-        std::string name = path;
-        while (!name.empty() && name.back() == '/') name.pop_back();
-        bool safe = !name.empty() && name.find("..") == std::string::npos;
-        std::filesystem::path file = std::filesystem::path(server.options.fixturesDir) / (name.substr(1) + ".json");
-        std::ifstream in(file);
-        if (!safe || !in) {
-            reply.status = 404;
-            reply.body = R"({"tag":"error","message":"Not found"})";
-            return reply;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        reply.body = text.str();
-        return reply;
-    }
-};
-
-void DevServer::Impl::AcceptApi() {
-    apiAcceptor->async_accept([self = shared_from_this()](beast::error_code ec, tcp::socket socket) {
-        if (ec) return;
-        std::make_shared<ApiSession>(std::move(socket), *self)->Start();
-        self->AcceptApi();
-    });
 }
 
 DevServer::DevServer(DevServerOptions options) : impl(std::make_shared<Impl>()) {
@@ -462,6 +174,7 @@ int DevServer::ApiPort() const { return impl->apiPort; }
 const std::string& DevServer::Host() const { return impl->options.host; }
 const std::string& DevServer::CaPem() const { return impl->caPem; }
 const std::string& DevServer::CaFile() const { return impl->caFile; }
+const std::string& DevServer::FixturesDir() const { return impl->options.fixturesDir; }
 
 std::string DevServer::WsUrl(const std::string& pathAndQuery) const {
     return "wss://" + impl->options.host + ":" + std::to_string(impl->wsPort) + pathAndQuery;
@@ -518,12 +231,7 @@ namespace {
 bool CloseSession(DevServer::Impl& impl, std::shared_ptr<WsSession> session, websocket::close_reason reason) {
     if (!session) return false;
     return impl.RunOnServer([session, reason](std::function<void(bool)> done) {
-        session->Enqueue([session, reason, done](std::function<void()> next) {
-            // the close handshake ends in the read loop; report once the frame is out
-            session->ws.async_close(reason, [](beast::error_code) {});
-            done(true);
-            next();
-        });
+        session->QueueClose(reason, [done] { done(true); });
     });
 }
 
@@ -551,33 +259,37 @@ bool DevServer::Drop(int connection) {
 bool DevServer::SendBinaryBurst(std::vector<std::uint8_t> data, std::size_t count, int connection) {
     auto session = impl->Connection(connection);
     if (!session) return false;
-    auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(data));
+    auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(data));
     asio::post(impl->io, [session, shared, count] {
-        for (std::size_t i = 0; i < count; ++i)
-            session->Enqueue([session, shared](std::function<void()> next) {
-                session->ws.binary(true);
-                session->ws.async_write(asio::buffer(*shared),
-                                        [shared, next](beast::error_code, std::size_t) { next(); });
-            });
+        for (std::size_t i = 0; i < count; ++i) session->QueueBinary(shared);
     });
     return true;
 }
 
+namespace {
+
+std::vector<std::shared_ptr<WsSession>> OpenConnections(DevServer::Impl& impl) {
+    std::vector<std::shared_ptr<WsSession>> open;
+    std::lock_guard lock(impl.mutex);
+    for (auto& c : impl.connections)
+        if (c->open) open.push_back(c);
+    return open;
+}
+
+}  // namespace
+
+// The connections open when the call is made, not when the send runs: a connection that opens in between
+// gets its greeting first and must not see older changes before it.
 void DevServer::Broadcast(std::vector<std::uint8_t> data) {
-    auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(data));
-    asio::post(impl->io, [i = impl, shared] {
-        std::vector<std::shared_ptr<WsSession>> open;
-        {
-            std::lock_guard lock(i->mutex);
-            for (auto& c : i->connections)
-                if (c->open) open.push_back(c);
-        }
-        for (auto& session : open)
-            session->Enqueue([session, shared](std::function<void()> next) {
-                session->ws.binary(true);
-                session->ws.async_write(asio::buffer(*shared),
-                                        [shared, next](beast::error_code, std::size_t) { next(); });
-            });
+    auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(data));
+    asio::post(impl->io, [open = OpenConnections(*impl), shared] {
+        for (auto& session : open) session->QueueBinary(shared);
+    });
+}
+
+void DevServer::CloseAllWithStatus(int code) {
+    asio::post(impl->io, [open = OpenConnections(*impl), code] {
+        for (auto& session : open) session->QueueClose(websocket::close_reason(static_cast<std::uint16_t>(code)));
     });
 }
 
@@ -627,6 +339,19 @@ void DevServer::ClearRecords() {
 }
 
 void DevServer::OnConnectionOpened(std::function<void(int)> handler) { impl->onOpened = std::move(handler); }
+
+void DevServer::OnCommand(std::function<void(int, const json&)> handler) { impl->onCommand = std::move(handler); }
+
+void DevServer::OnRequest(std::function<std::optional<HttpReply>(const json&)> handler) {
+    impl->onRequest = std::move(handler);
+}
+
+bool DevServer::RunOnServerThread(std::function<void()> fn) {
+    return impl->RunOnServer([fn = std::move(fn)](std::function<void(bool)> done) {
+        fn();
+        done(true);
+    });
+}
 
 void DevServer::Every(double seconds, std::function<void()> fn) {
     auto timer = std::make_shared<asio::steady_timer>(impl->io);

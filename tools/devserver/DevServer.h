@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ public:
     const std::string& Host() const;
     const std::string& CaPem() const;
     const std::string& CaFile() const;
+    const std::string& FixturesDir() const;
     std::string WsUrl(const std::string& pathAndQuery = "/") const;
     std::string ApiUrl(const std::string& path) const;
 
@@ -76,8 +78,11 @@ public:
     bool Drop(int connection = -1);
     // Queues count copies of one binary message and returns at once (load for benchmarks).
     bool SendBinaryBurst(std::vector<std::uint8_t> data, std::size_t count, int connection = -1);
-    // Sends to every open connection (the scripted world).
+    // Sends to every connection open at the call; returns at once (the scripted world, also from the server
+    // thread).
     void Broadcast(std::vector<std::uint8_t> data);
+    // Closes every open connection with a status; returns at once (the scripted world's map change).
+    void CloseAllWithStatus(int code);
     void SetHandshakeMode(HandshakeMode mode);
 
     // API control: a reply for a path (without query), replacing the fixture.
@@ -95,8 +100,16 @@ public:
     // Runs on the server thread for every newly opened connection (the scripted world greets it). Set before
     // Start; the handler must not call the waiting controls above (it would wait for its own thread).
     void OnConnectionOpened(std::function<void(int connection)> handler);
+    // Runs on the server thread for every command, after it is recorded (the scripted world plays it).
+    void OnCommand(std::function<void(int connection, const nlohmann::json& command)> handler);
+    // Answers an API request, given its record, before the fixtures do (a SetReply of the path still wins);
+    // none leaves the request to the fixture. Runs on the server thread.
+    void OnRequest(std::function<std::optional<HttpReply>(const nlohmann::json& request)> handler);
     // Runs fn on the server thread every period seconds until Stop.
     void Every(double seconds, std::function<void()> fn);
+    // Runs fn on the server thread and waits for it; false when the server is not running (or fn is called
+    // from the server thread itself, or took longer than 10 s).
+    bool RunOnServerThread(std::function<void()> fn);
 
     // Value of a query key or header as recorded in files: empty stays empty, anything else is "***".
     static std::string Mask(const std::string& value);

@@ -1,34 +1,52 @@
 #pragma once
-#include <cstdint>
-#include <string>
-#include <vector>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/DevServer.h"
+#include "devserver/World.h"
 
 namespace devserver {
 
-class DevServer;
+struct ScriptedWorldOptions {
+    WorldOptions world;  // its fixturesDir defaults to the server's
+    // false: the world's clock follows the wall clock, a step every tickSeconds. true: only Advance moves
+    // it, so a test steps the world with the client's frames.
+    bool drivenClock = false;
+    double tickSeconds = 0.05;
+};
 
-// A small live map for the program: the guest's ship, a few non-player ships sailing circles, a treasure,
-// and chat lines echoed back. Packets come from PacketEncoder.
+// The local server's game on the server: each new connection gets the whole state of the player's map,
+// each command is played at once and its changes broadcast, the clock steps the world, a map change or a
+// logout closes the connections with its code, and the API answers "/me" and the chat history from the
+// world. Everything runs on the server thread.
 class ScriptedWorld {
 public:
-    static constexpr double kStepSeconds = 0.2;
+    explicit ScriptedWorld(DevServer& server, ScriptedWorldOptions options = {});  // throws on bad fixtures
+    // Stops the server: its hooks run this world.
+    ~ScriptedWorld();
+    ScriptedWorld(const ScriptedWorld&) = delete;
+    ScriptedWorld& operator=(const ScriptedWorld&) = delete;
 
-    explicit ScriptedWorld(DevServer& server);
-
-    // Greets every new connection with the whole map and moves the ships every step from then on.
+    // Installs the hooks; call before the server starts.
     void Start();
-
-    // Adds of every ship and the treasure.
-    static std::vector<std::uint8_t> InitialState();
-    // Position patches of the moving ships at a time in seconds.
-    static std::vector<std::uint8_t> MovesAt(double seconds);
-    // The chat packet answering a "chat" command's args, empty when the args are not a chat line.
-    static std::vector<std::uint8_t> ChatEcho(const std::string& argsJson);
+    // A driven clock's step, from any thread but the server's; false when the server does not run.
+    bool Advance(double seconds);
+    // Runs fn with the world on the server thread and waits; false when the server does not run.
+    bool Inspect(const std::function<void(World&)>& fn);
 
 private:
+    void Flush();
+    void OnCommand(int connection, const nlohmann::json& command);
+    std::optional<HttpReply> Answer(const nlohmann::json& request) const;
+
     DevServer& server;
-    double elapsed = 0;
-    std::size_t commandsSeen = 0;
+    ScriptedWorldOptions options;
+    std::unique_ptr<World> world;
+    std::chrono::steady_clock::time_point lastTick;
 };
 
 }  // namespace devserver

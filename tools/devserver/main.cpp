@@ -13,9 +13,18 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void OnSignal(int) { stopRequested = 1; }
 
+// A whole number from 0 to a million.
+bool Count(const char* text, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!*text || *end || v < 0 || v > 1000000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 int Usage() {
     std::cerr << "usage: tidereach-devserver [--host H] [--ws-port N] [--api-port N] [--ca-out FILE] "
-                 "[--record FILE] [--fixtures DIR]\n";
+                 "[--record FILE] [--fixtures DIR] [--seed N] [--ships N] [--projectiles N]\n";
     return 2;
 }
 
@@ -23,6 +32,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     devserver::DevServerOptions options;
+    devserver::ScriptedWorldOptions worldOptions;
     options.wsPort = 7777;
     options.apiPort = 7776;
     for (int i = 1; i < argc; ++i) {
@@ -35,22 +45,25 @@ int main(int argc, char** argv) {
         else if (arg == "--ca-out" && (v = value())) options.caOut = v;
         else if (arg == "--record" && (v = value())) options.recordPath = v;
         else if (arg == "--fixtures" && (v = value())) options.fixturesDir = v;
+        else if (arg == "--seed" && (v = value())) worldOptions.world.seed = std::strtoull(v, nullptr, 10);
+        else if (arg == "--ships" && (v = value()) && Count(v, worldOptions.world.loadShips)) continue;
+        else if (arg == "--projectiles" && (v = value()) && Count(v, worldOptions.world.loadProjectiles)) continue;
         else return Usage();
     }
     devserver::DevServer server(options);
-    devserver::ScriptedWorld world(server);
-    world.Start();  // hooks first: they run on the server thread once it starts
     try {
+        devserver::ScriptedWorld world(server, worldOptions);
+        world.Start();  // hooks first: they run on the server thread once it starts
         server.Start();
+        std::cout << "WebSocket wss://" << server.Host() << ":" << server.WsPort() << "  API https://"
+                  << server.Host() << ":" << server.ApiPort() << "  CA " << server.CaFile() << std::endl;
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server.Stop();
     } catch (const std::exception& e) {
         std::cerr << "tidereach-devserver: " << e.what() << "\n";
         return 1;
     }
-    std::cout << "WebSocket wss://" << server.Host() << ":" << server.WsPort() << "  API https://" << server.Host()
-              << ":" << server.ApiPort() << "  CA " << server.CaFile() << std::endl;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    server.Stop();
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "ui/controls/Label.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/Events.h"
 #include "ui/text/TextPainter.h"
 #include "ui/SendChange.h"
@@ -79,6 +82,27 @@ Vec2 Label::MeasureContent(const MeasureRequest& req) {
     if (req.widthMode == MeasureMode::Exactly) w = req.width;
     else if (req.widthMode == MeasureMode::AtMost) w = std::min(w, req.width);
     return {w, std::ceil(r.height)};
+}
+
+float Label::MinContentWidth(const MeasureRequest&) {
+    const TextLayoutResult& r = LayoutFor(NAN);
+    if (Resolved().text.whiteSpace == WhiteSpace::NoWrap) return std::ceil(r.width);
+    // Lines break at spaces: the widest run between them.
+    float widest = 0;
+    for (const TextLine& line : r.lines) {
+        float wordStart = 0;
+        bool inWord = false;
+        for (const PlacedGlyph& g : line.glyphs) {
+            if (g.codepoint == U' ') {
+                inWord = false;
+                continue;
+            }
+            if (!inWord) wordStart = g.x;
+            inWord = true;
+            widest = std::max(widest, g.x + g.advance - wordStart);
+        }
+    }
+    return std::ceil(widest);
 }
 
 void Label::PaintContent(PaintContext& ctx) {

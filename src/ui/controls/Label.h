@@ -24,6 +24,7 @@ public:
 
     bool HasMeasure() const override { return true; }
     Vec2 MeasureContent(const MeasureRequest& req) override;
+    float MinContentWidth(const MeasureRequest& req) override;
     void PaintContent(PaintContext& ctx) override;
     // The text laid out for a content width (NaN: no wrapping).
     const TextLayoutResult& LayoutFor(float width);

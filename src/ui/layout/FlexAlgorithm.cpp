@@ -1,10 +1,14 @@
-// Flex layout steps, numbered as in the CSS Flexible Box Layout algorithm.
+// Flex layout steps, numbered as in the CSS Flexible Box Layout algorithm, for horizontal text: widths are the
+// inline axis (given by the container, or shrink-to-fit from min-content and max-content widths), heights the
+// block axis (the content's height at a known width, unless fixed).
 // Defaults (a game UI toolkit's, not the web's): display flex, flex-direction column, flex-grow 0,
 // flex-shrink 1, flex-basis auto, align-items stretch, align-content flex-start, justify-content flex-start,
 // no wrap, position relative, border-box sizing, minimum sizes 0.
-// Deviations from the web, as a game UI toolkit does it: minimum sizes default to 0
-// (no automatic content minimum), sizes are border-box, no baseline alignment, no visibility: collapse,
-// and a column container with an auto height takes its content's height (no fit to the available height).
+// With these defaults in a style sheet, a browser lays out every supported property as this code does: the
+// rectangles of tests/ui/fixtures/flex_layout.json come from one (tools/layoutfixtures). No difference is
+// intended, so no fixture is left out. Not supported: automatic minimum sizes (minimums are 0 unless set),
+// baseline alignment, visibility: collapse, order, gaps, aspect ratios of boxes, and box-sizing other than
+// border-box. Text is measured with the toolkit's own fonts, so the fixtures hold boxes only.
 #include <algorithm>
 
 #include "ui/Element.h"
@@ -15,30 +19,93 @@ namespace ui::flex {
 
 namespace {
 
-float ResolveOr(const Length& l, float base, float fallback) {
-    float v = l.Resolve(base);
-    return Defined(v) ? v : fallback;
+bool HasPercentPadding(const BoxStyle& s) {
+    return s.paddingLeft.IsPercent() || s.paddingTop.IsPercent() || s.paddingRight.IsPercent() ||
+           s.paddingBottom.IsPercent();
 }
 
-float MaxOrInf(const Length& l, float base) { return l.IsAuto() ? kInf : ResolveOr(l, base, kInf); }
+// Content-based border-box height of an item at a border-box width.
+float MeasureItemHeight(const FlexContext& ctx, const FlexItem& item, float width) {
+    return FlexLayout::MeasureHeight(*item.element, HeightKey(*item.style, item.box, width, ctx.innerWidth));
+}
 
-// Measures an item's border box with its main size given (or NaN) and its cross size given (or NaN).
-Vec2 MeasureItem(const FlexContext& ctx, const FlexItem& item, float main, float cross) {
-    float availMain = Defined(ctx.innerMain) ? ctx.innerMain : ctx.availMain;
-    float availCross = Defined(ctx.innerCross) ? ctx.innerCross : ctx.availCross;
-    availMain = Defined(availMain) ? std::max(0.0f, availMain - item.MarginMain()) : kNaN;
-    availCross = Defined(availCross) ? std::max(0.0f, availCross - item.MarginCross()) : kNaN;
-    MeasureKey key{};
-    key.width = Canon(ctx.row ? main : cross);
-    key.height = Canon(ctx.row ? cross : main);
-    key.availableWidth = Canon(ctx.row ? availMain : availCross);
-    key.availableHeight = Canon(ctx.row ? availCross : availMain);
-    key.percentBaseWidth = Canon(ctx.baseWidth);
-    key.percentBaseHeight = Canon(ctx.baseHeight);
-    return FlexLayout::Measure(*item.element, key);
+// Shrink-to-fit: the max-content width, but no wider than the space and no narrower than the min-content width.
+float FitContentWidth(const FlexItem& item, float available, float height) {
+    const ContentWidths cw = FlexLayout::MeasureContentWidths(*item.element, height - item.box.PaddingBorderV());
+    const float pb = item.box.PaddingBorderH();
+    return std::fmin(cw.maxContent + pb, std::fmax(cw.minContent + pb, available));
+}
+
+// The width of a column's item: its own, stretched into a single line, or shrink-to-fit into the space
+// given (a wrapping item's lines break at the height given, if any).
+float ColumnItemWidth(const FlexContext& ctx, const FlexItem& item, float height, float space) {
+    if (Defined(item.definiteCross)) return item.definiteCross;
+    const float available = space - item.MarginCross();
+    if (item.stretches && !ctx.wrap) return item.ClampCross(available);
+    return item.ClampCross(FitContentWidth(item, available, height));
+}
+
+// The height of a row's item before it is measured: its own, or stretched into a fixed single line.
+float RowItemHeight(const FlexContext& ctx, const FlexItem& item) {
+    if (Defined(item.definiteCross)) return item.definiteCross;
+    if (item.stretches && !ctx.wrap && Defined(ctx.innerCross)) return item.ClampCross(ctx.innerCross - item.MarginCross());
+    return kNaN;
+}
+
+// A column item's height once flexed, where its content may depend on it (when it is definite).
+float FlexedHeight(const FlexContext& ctx, const FlexItem& item) {
+    return FlexedHeightIsDefinite(ctx, item) ? item.targetMain : kNaN;
 }
 
 }  // namespace
+
+bool FlexedHeightIsDefinite(const FlexContext& ctx, const FlexItem& item) {
+    return ctx.heightDefinite || item.definiteBasis;
+}
+
+MeasureKey HeightKey(const BoxStyle& s, const BoxMetrics& b, float width, float baseWidth) {
+    MeasureKey key{};
+    key.width = Canon(width);
+    key.percentBaseWidth = HasPercentPadding(s) ? Canon(baseWidth) : kNaN;
+    // Measured from its content, a wrapping column breaks its lines at its own height or its maximum height,
+    // when given in pixels.
+    key.lineLimit = kInf;
+    if (!IsRow(s.flexDirection) && s.flexWrap != Wrap::NoWrap) {
+        if (s.height.IsPx()) key.lineLimit = b.ClampHeight(std::max(s.height.value, b.PaddingBorderV()));
+        else if (s.maxHeight.IsPx()) key.lineLimit = b.maxHeight;
+    }
+    return key;
+}
+
+BoxMetrics ResolveBox(const BoxStyle& s, float baseWidth, float baseHeight) {
+    auto px = [](const Length& l, float base) {
+        float v = l.Resolve(base);
+        return Defined(v) ? v : 0.0f;
+    };
+    auto max = [](const Length& l, float base) {
+        float v = l.Resolve(base);
+        return Defined(v) ? v : kInf;
+    };
+    BoxMetrics b;
+    // Percentages of paddings and margins refer to the containing block's width, on both axes.
+    b.padding = {px(s.paddingLeft, baseWidth), px(s.paddingTop, baseWidth), px(s.paddingRight, baseWidth),
+                 px(s.paddingBottom, baseWidth)};
+    b.border = {s.borderLeftWidth, s.borderTopWidth, s.borderRightWidth, s.borderBottomWidth};
+    b.margin = {px(s.marginLeft, baseWidth), px(s.marginTop, baseWidth), px(s.marginRight, baseWidth),
+                px(s.marginBottom, baseWidth)};
+    b.autoMarginLeft = s.marginLeft.IsAuto();
+    b.autoMarginTop = s.marginTop.IsAuto();
+    b.autoMarginRight = s.marginRight.IsAuto();
+    b.autoMarginBottom = s.marginBottom.IsAuto();
+    b.minWidth = px(s.minWidth, baseWidth);
+    b.minHeight = px(s.minHeight, baseHeight);
+    b.maxWidth = max(s.maxWidth, baseWidth);
+    b.maxHeight = max(s.maxHeight, baseHeight);
+    const float w = s.width.Resolve(baseWidth), h = s.height.Resolve(baseHeight);
+    if (Defined(w)) b.width = std::max(w, b.PaddingBorderH());
+    if (Defined(h)) b.height = std::max(h, b.PaddingBorderV());
+    return b;
+}
 
 // 1. Generate the flex items: displayed, in-flow children (absolute ones are placed afterwards).
 void GenerateFlexItems(FlexContext& ctx) {
@@ -51,66 +118,84 @@ void GenerateFlexItems(FlexContext& ctx) {
         FlexItem item;
         item.element = &child;
         item.style = &s;
-        // Margin percentages refer to the containing block's width, on both axes.
-        const float mb = ctx.baseWidth;
-        const Length& ms = ctx.row ? s.marginLeft : s.marginTop;
-        const Length& me = ctx.row ? s.marginRight : s.marginBottom;
-        const Length& cs = ctx.row ? s.marginTop : s.marginLeft;
-        const Length& ce = ctx.row ? s.marginBottom : s.marginRight;
-        item.autoMainStart = ms.IsAuto();
-        item.autoMainEnd = me.IsAuto();
-        item.autoCrossStart = cs.IsAuto();
-        item.autoCrossEnd = ce.IsAuto();
-        item.marginMainStart = ResolveOr(ms, mb, 0);
-        item.marginMainEnd = ResolveOr(me, mb, 0);
-        item.marginCrossStart = ResolveOr(cs, mb, 0);
-        item.marginCrossEnd = ResolveOr(ce, mb, 0);
-        const float wb = ctx.baseWidth, hb = ctx.baseHeight;
-        float minW = ResolveOr(s.minWidth, wb, 0), minH = ResolveOr(s.minHeight, hb, 0);
-        float maxW = MaxOrInf(s.maxWidth, wb), maxH = MaxOrInf(s.maxHeight, hb);
-        item.minMain = ctx.row ? minW : minH;
-        item.maxMain = ctx.row ? maxW : maxH;
-        item.minCross = ctx.row ? minH : minW;
-        item.maxCross = ctx.row ? maxH : maxW;
-        item.definiteCross = ctx.row ? s.height.Resolve(hb) : s.width.Resolve(wb);
+        item.box = ResolveBox(s, ctx.innerWidth, ctx.BaseHeight());
+        const BoxMetrics& b = item.box;
+        // Sides in flow order: reverse directions swap the main-start and main-end sides, wrap-reverse the
+        // cross sides (indices into left, top, right, bottom).
+        const float margin[4] = {b.margin.left, b.margin.top, b.margin.right, b.margin.bottom};
+        const bool autoMargin[4] = {b.autoMarginLeft, b.autoMarginTop, b.autoMarginRight, b.autoMarginBottom};
+        const int mainStart = (ctx.row ? 0 : 1) + (ctx.reverse ? 2 : 0), mainEnd = (mainStart + 2) % 4;
+        const int crossStart = (ctx.row ? 1 : 0) + (ctx.wrapReverse ? 2 : 0), crossEnd = (crossStart + 2) % 4;
+        item.marginMainStart = margin[mainStart], item.marginMainEnd = margin[mainEnd];
+        item.marginCrossStart = margin[crossStart], item.marginCrossEnd = margin[crossEnd];
+        item.autoMainStart = autoMargin[mainStart], item.autoMainEnd = autoMargin[mainEnd];
+        item.autoCrossStart = autoMargin[crossStart], item.autoCrossEnd = autoMargin[crossEnd];
+        const float clampedWidth = Defined(b.width) ? b.ClampWidth(b.width) : kNaN;
+        const float clampedHeight = Defined(b.height) ? b.ClampHeight(b.height) : kNaN;
+        if (ctx.row) {
+            item.minMain = b.minWidth, item.maxMain = b.maxWidth, item.minCross = b.minHeight, item.maxCross = b.maxHeight;
+            item.pbMain = b.PaddingBorderH(), item.pbCross = b.PaddingBorderV();
+            item.definiteMain = b.width, item.definiteCross = clampedHeight;
+        } else {
+            item.minMain = b.minHeight, item.maxMain = b.maxHeight, item.minCross = b.minWidth, item.maxCross = b.maxWidth;
+            item.pbMain = b.PaddingBorderV(), item.pbCross = b.PaddingBorderH();
+            item.definiteMain = b.height, item.definiteCross = clampedWidth;
+        }
         item.alignSelf = s.alignSelf == Align::Auto ? alignItems : s.alignSelf;
+        // A percentage cross size of an unknown base sizes the item as auto would, but does not stretch it.
+        const Length& crossStyle = ctx.row ? s.height : s.width;
+        item.stretches = item.alignSelf == Align::Stretch && crossStyle.IsAuto() && !item.autoCrossStart &&
+                         !item.autoCrossEnd;
         ctx.items.push_back(item);
     }
 }
 
-// 2. Determine the available main and cross space for the items.
+// 2. Determine the available main and cross space: the container's width is always known; its height
+// only when its parent fixed it (else it follows the content, and the parent applies the limits).
 void DetermineAvailableSpace(FlexContext& ctx) {
-    if (Defined(ctx.innerMain)) ctx.availMain = ctx.innerMain;
-    if (Defined(ctx.innerCross)) ctx.availCross = ctx.innerCross;
+    ctx.innerMain = ctx.row ? ctx.innerWidth : ctx.innerHeight;
+    ctx.innerCross = ctx.row ? ctx.innerHeight : ctx.innerWidth;
 }
 
-// 3. Determine the flex base size and hypothetical main size of each item.
+// 3. Determine the flex base size and hypothetical main size of each item. A content-sized base is the
+// max-content width in a row and the content height at the item's width in a column; the item's min and
+// max sizes limit only the hypothetical main size.
 void DetermineFlexBaseSizeAndHypotheticalMainSize(FlexContext& ctx) {
     for (auto& item : ctx.items) {
         const BoxStyle& s = *item.style;
-        const Length& basis = s.flexBasis.IsAuto() ? (ctx.row ? s.width : s.height) : s.flexBasis;
-        float base = basis.Resolve(ctx.MainBase());
+        float base = kNaN;
+        if (!s.flexBasis.IsAuto()) base = s.flexBasis.Resolve(ctx.MainBase());
+        else base = item.definiteMain;
+        item.definiteBasis = Defined(base);
         if (!Defined(base)) {
-            // Content size: measured with the cross size it will have when stretched into a definite line.
-            float cross = item.definiteCross;
-            if (!Defined(cross) && item.Stretches() && !ctx.wrap && Defined(ctx.innerCross))
-                cross = Clamp(ctx.innerCross - item.MarginCross(), item.minCross, item.maxCross);
-            Vec2 size = MeasureItem(ctx, item, kNaN, cross);
-            base = ctx.row ? size.x : size.y;
+            if (ctx.row) {
+                // Its content may depend on its height when that is definite (stretched into a definite row).
+                const float height = ctx.heightDefinite || Defined(item.definiteCross) ? RowItemHeight(ctx, item) : kNaN;
+                const float innerHeight = height - item.pbCross;
+                base = FlexLayout::MeasureContentWidths(*item.element, innerHeight).maxContent + item.pbMain;
+            } else {
+                base = MeasureItemHeight(ctx, item, ColumnItemWidth(ctx, item, item.definiteMain, ctx.innerWidth));
+            }
         }
-        item.flexBaseSize = std::max(0.0f, base);
-        item.hypotheticalMain = Clamp(item.flexBaseSize, item.minMain, item.maxMain);
+        item.flexBaseSize = std::max(base, item.pbMain);
+        item.hypotheticalMain = item.ClampMain(item.flexBaseSize);
     }
 }
 
-// 4. Determine the main size of the flex container.
+// 4. Determine the main size of the flex container: a column whose height is not fixed takes the sum of
+// its items' outer hypothetical main sizes (a wrapping one: of its longest line, breaking at its maximum).
 void DetermineMainSizeOfContainer(FlexContext& ctx) {
     if (Defined(ctx.innerMain)) return;
-    float sum = 0;
-    for (const auto& item : ctx.items) sum += item.hypotheticalMain + item.MarginMain();
-    // A row fits its available width (text wraps, items shrink); a column grows to its content.
-    if (ctx.row && Defined(ctx.availMain) && sum > ctx.availMain) sum = ctx.availMain;
-    ctx.innerMain = Clamp(sum, ctx.minInnerMain, ctx.maxInnerMain);
+    float sum = 0, longest = 0;
+    bool lineEmpty = true;
+    for (const auto& item : ctx.items) {
+        const float outer = item.hypotheticalMain + item.MarginMain();
+        if (ctx.wrap && !lineEmpty && sum + outer > ctx.lineLimit + 0.001f) sum = 0;
+        sum += outer;
+        lineEmpty = false;
+        longest = std::max(longest, sum);
+    }
+    ctx.innerMain = longest;
 }
 
 // 5. Collect flex items into flex lines.
@@ -132,7 +217,7 @@ void CollectFlexItemsIntoFlexLines(FlexContext& ctx) {
         }
         used += outer;
     }
-    if (n > 0 || ctx.lines.empty()) ctx.lines.push_back({begin, n});
+    ctx.lines.push_back({begin, n});
 }
 
 // 6. Resolve the flexible lengths of one line.
@@ -166,7 +251,8 @@ void ResolveFlexibleLengths(FlexContext& ctx, FlexLine& line) {
             if (it->frozen) continue;
             anyUnfrozen = true;
             sumFactors += grow ? it->style->flexGrow : it->style->flexShrink;
-            sumScaledShrink += it->style->flexShrink * it->flexBaseSize;
+            // The scaled shrink factor weighs the inner (content-box) base size.
+            sumScaledShrink += it->style->flexShrink * (it->flexBaseSize - it->pbMain);
         }
         if (!anyUnfrozen) break;
         float remaining = freeSpace();
@@ -180,7 +266,7 @@ void ResolveFlexibleLengths(FlexContext& ctx, FlexLine& line) {
             if (grow) {
                 it->targetMain = it->flexBaseSize + (sumFactors > 0 ? remaining * it->style->flexGrow / sumFactors : 0);
             } else if (sumScaledShrink > 0) {
-                float ratio = it->style->flexShrink * it->flexBaseSize / sumScaledShrink;
+                float ratio = it->style->flexShrink * (it->flexBaseSize - it->pbMain) / sumScaledShrink;
                 it->targetMain = it->flexBaseSize - std::fabs(remaining) * ratio;
             } else {
                 it->targetMain = it->flexBaseSize;
@@ -190,7 +276,7 @@ void ResolveFlexibleLengths(FlexContext& ctx, FlexLine& line) {
         float totalViolation = 0;
         for (auto* it = first; it != last; ++it) {
             if (it->frozen) continue;
-            float clamped = std::max(0.0f, Clamp(it->targetMain, it->minMain, it->maxMain));
+            float clamped = it->ClampMain(it->targetMain);
             float v = clamped - it->targetMain;
             it->violation = v > 0 ? 1 : (v < 0 ? -1 : 0);
             totalViolation += v;
@@ -206,18 +292,16 @@ void ResolveFlexibleLengths(FlexContext& ctx, FlexLine& line) {
     }
 }
 
-// 7. Determine the hypothetical cross size of each item.
+// 7. Determine the hypothetical cross size of each item: in a row its content height at its used width (no
+// measuring when it stretches into a fixed single line), in a column its width.
 void DetermineHypotheticalCrossSize(FlexContext& ctx) {
     for (auto& item : ctx.items) {
-        if (Defined(item.definiteCross)) {
-            item.hypotheticalCross = Clamp(item.definiteCross, item.minCross, item.maxCross);
-        } else if (item.Stretches() && !ctx.wrap && Defined(ctx.innerCross)) {
-            // Stretched into a definite single line: no need to measure.
-            item.hypotheticalCross = Clamp(ctx.innerCross - item.MarginCross(), item.minCross, item.maxCross);
-        } else {
-            Vec2 size = MeasureItem(ctx, item, item.targetMain, kNaN);
-            item.hypotheticalCross = Clamp(ctx.row ? size.y : size.x, item.minCross, item.maxCross);
+        if (!ctx.row) {
+            item.hypotheticalCross = ColumnItemWidth(ctx, item, FlexedHeight(ctx, item), ctx.innerWidth);
+            continue;
         }
+        const float height = RowItemHeight(ctx, item);
+        item.hypotheticalCross = Defined(height) ? height : item.ClampCross(MeasureItemHeight(ctx, item, item.targetMain));
     }
 }
 
@@ -233,7 +317,6 @@ void CalculateCrossSizeOfFlexLines(FlexContext& ctx) {
             m = std::max(m, ctx.items[i].hypotheticalCross + ctx.items[i].MarginCross());
         line.crossSize = m;
     }
-    if (!ctx.wrap) ctx.lines[0].crossSize = Clamp(ctx.lines[0].crossSize, ctx.minInnerCross, ctx.maxInnerCross);
 }
 
 // 9. Handle 'align-content: stretch'.
@@ -246,15 +329,15 @@ void HandleAlignContentStretch(FlexContext& ctx) {
     for (auto& l : ctx.lines) l.crossSize += extra / static_cast<float>(ctx.lines.size());
 }
 
-// 11. Determine the used cross size of each item.
+// 11. Determine the used cross size of each item. In a wrapping column an item that does not stretch
+// shrinks to fit its line (which is wider than the container when another item is).
 void DetermineUsedCrossSize(FlexContext& ctx) {
     for (const auto& line : ctx.lines) {
         for (int i = line.begin; i < line.end; ++i) {
             FlexItem& item = ctx.items[i];
-            item.crossSize = item.Stretches()
-                                 ? Clamp(line.crossSize - item.MarginCross(), item.minCross, item.maxCross)
-                                 : item.hypotheticalCross;
-            item.crossSize = std::max(0.0f, item.crossSize);
+            if (item.stretches) item.crossSize = item.ClampCross(line.crossSize - item.MarginCross());
+            else if (!ctx.row && ctx.wrap) item.crossSize = ColumnItemWidth(ctx, item, FlexedHeight(ctx, item), line.crossSize);
+            else item.crossSize = item.hypotheticalCross;
         }
     }
 }
@@ -271,20 +354,28 @@ void DistributeRemainingFreeSpace(FlexContext& ctx) {
             used += it.targetMain + it.MarginMain();
             autoMargins += (it.autoMainStart ? 1 : 0) + (it.autoMainEnd ? 1 : 0);
         }
-        float free = ctx.innerMain - used;
+        const float free = ctx.innerMain - used;
         float offset = 0, between = 0, autoShare = 0;
         if (free > 0 && autoMargins > 0) {
             autoShare = free / static_cast<float>(autoMargins);
         } else {
             Justify j = ctx.style->justifyContent;
-            // Negative free space: distributed alignments fall back to start or centre.
-            if (free < 0 && j == Justify::SpaceBetween) j = Justify::FlexStart;
-            if (free < 0 && (j == Justify::SpaceAround || j == Justify::SpaceEvenly)) j = Justify::Center;
-            switch (j) {
+            // Distributed alignments fall back: space-between to flex-start; space-around and space-evenly
+            // to a safe centre, which puts overflowing items at the start edge (left or top, the main-end
+            // edge of a reverse direction).
+            bool safeStart = false;
+            if (j == Justify::SpaceBetween && (free < 0 || count == 1)) j = Justify::FlexStart;
+            if (j == Justify::SpaceAround || j == Justify::SpaceEvenly) {
+                if (free < 0) safeStart = true;
+                else if (count == 1) j = Justify::Center;
+            }
+            if (safeStart) {
+                offset = ctx.reverse ? free : 0;
+            } else switch (j) {
                 case Justify::FlexStart: break;
                 case Justify::FlexEnd: offset = free; break;
                 case Justify::Center: offset = free / 2; break;
-                case Justify::SpaceBetween: between = count > 1 ? free / static_cast<float>(count - 1) : 0; break;
+                case Justify::SpaceBetween: between = free / static_cast<float>(count - 1); break;
                 case Justify::SpaceAround:
                     between = free / static_cast<float>(count);
                     offset = between / 2;
@@ -299,7 +390,7 @@ void DistributeRemainingFreeSpace(FlexContext& ctx) {
         for (int i = line.begin; i < line.end; ++i) {
             FlexItem& it = ctx.items[i];
             pos += it.marginMainStart + (it.autoMainStart ? autoShare : 0);
-            it.mainPos = ctx.reverse ? ctx.innerMain - pos - it.targetMain : pos;
+            it.mainPos = pos;
             pos += it.targetMain + it.marginMainEnd + (it.autoMainEnd ? autoShare : 0) + between;
         }
     }
@@ -328,27 +419,27 @@ void AlignItemsAlongCrossAxis(FlexContext& ctx) {
 
 // 15. Determine the flex container's used cross size.
 void DetermineContainerCrossSize(FlexContext& ctx) {
-    if (Defined(ctx.innerCross)) {
-        ctx.usedCross = ctx.innerCross;
-        return;
-    }
+    if (Defined(ctx.innerCross)) return;
     float sum = 0;
     for (const auto& l : ctx.lines) sum += l.crossSize;
-    ctx.usedCross = Clamp(sum, ctx.minInnerCross, ctx.maxInnerCross);
+    ctx.innerCross = sum;
 }
 
 // 16. Align all flex lines (align-content); a single-line container's line fills it.
 void AlignFlexLines(FlexContext& ctx) {
     if (!ctx.wrap) {
-        ctx.lines[0].crossSize = ctx.usedCross;
+        ctx.lines[0].crossSize = ctx.innerCross;
         ctx.lines[0].crossPos = 0;
         return;
     }
     float sum = 0;
     for (const auto& l : ctx.lines) sum += l.crossSize;
-    float free = ctx.usedCross - sum;
+    const float free = ctx.innerCross - sum;
     const float n = static_cast<float>(ctx.lines.size());
     float offset = 0, between = 0;
+    // Overflowing lines of space-around and space-evenly go to the start edge (left or top, the
+    // cross-end edge under wrap-reverse); space-between falls back to flex-start.
+    const float safeStart = ctx.wrapReverse ? free : 0;
     switch (ctx.style->alignContent) {
         case Align::FlexEnd: offset = free; break;
         case Align::Center: offset = free / 2; break;
@@ -358,14 +449,22 @@ void AlignFlexLines(FlexContext& ctx) {
                 between = free / n;
                 offset = between / 2;
             } else {
-                offset = free / 2;
+                offset = safeStart;
+            }
+            break;
+        case Align::SpaceEvenly:
+            if (free > 0) {
+                between = free / (n + 1);
+                offset = between;
+            } else {
+                offset = safeStart;
             }
             break;
         default: break;
     }
     float pos = offset;
     for (auto& l : ctx.lines) {
-        l.crossPos = ctx.wrapReverse ? ctx.usedCross - pos - l.crossSize : pos;
+        l.crossPos = pos;
         pos += l.crossSize + between;
     }
 }
@@ -375,17 +474,16 @@ void RunFlexAlgorithm(FlexContext& ctx) {
     DetermineAvailableSpace(ctx);
     DetermineFlexBaseSizeAndHypotheticalMainSize(ctx);
     DetermineMainSizeOfContainer(ctx);
+    // A column's height is its main size: measuring it needs no more.
+    if (!ctx.performLayout && !ctx.row) return;
     CollectFlexItemsIntoFlexLines(ctx);
     for (auto& line : ctx.lines) ResolveFlexibleLengths(ctx, line);
     DetermineHypotheticalCrossSize(ctx);
     CalculateCrossSizeOfFlexLines(ctx);
     HandleAlignContentStretch(ctx);
-    DetermineUsedCrossSize(ctx);
     DetermineContainerCrossSize(ctx);
-    ctx.usedMain = ctx.innerMain;
     if (!ctx.performLayout) return;
     AlignFlexLines(ctx);
-    // Stretched items follow their line's final size.
     DetermineUsedCrossSize(ctx);
     DistributeRemainingFreeSpace(ctx);
     AlignItemsAlongCrossAxis(ctx);

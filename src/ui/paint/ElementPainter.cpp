@@ -45,9 +45,10 @@ void ElementPainter::DrawElement(PaintContext& ctx, Element& e) {
     ctx.opacity = savedOpacity;
 }
 
+// Layout stays fractional; boxes are drawn on whole device pixels, so neighbours leave no seam.
 void ElementPainter::DrawOwn(PaintContext& ctx, Element& e) {
     const PaintProps& p = e.Resolved().paint;
-    const Rect box = e.LocalBound();
+    const Rect box = ctx.SnapToPixels(e.LocalBound());
     if (box.width <= 0 || box.height <= 0) return;
     const CornerRadii radii = RadiiOf(e);
     if (p.backgroundColor.a > 0) ctx.FillRoundedRect(box, radii, p.backgroundColor);
@@ -58,7 +59,8 @@ void ElementPainter::DrawOwn(PaintContext& ctx, Element& e) {
     // Overflow hidden also clips the element's own text and drawing (to its padding box).
     const bool clipOwn = p.overflow == Overflow::Hidden;
     if (clipOwn) {
-        Rect padding{bw.left, bw.top, std::max(0.0f, box.width - bw.Horizontal()), std::max(0.0f, box.height - bw.Vertical())};
+        Rect padding{box.x + bw.left, box.y + bw.top, std::max(0.0f, box.width - bw.Horizontal()),
+                     std::max(0.0f, box.height - bw.Vertical())};
         ctx.PushClipRect(ctx.transform.MapRect(padding));
     }
     e.PaintContent(ctx);
@@ -86,8 +88,9 @@ void ElementPainter::DrawChildren(PaintContext& ctx, Element& e) {
         return;
     }
     const Edges& b = e.BorderPx();
-    Rect box = e.LocalBound();
-    Rect padding{b.left, b.top, std::max(0.0f, box.width - b.Horizontal()), std::max(0.0f, box.height - b.Vertical())};
+    Rect box = ctx.SnapToPixels(e.LocalBound());
+    Rect padding{box.x + b.left, box.y + b.top, std::max(0.0f, box.width - b.Horizontal()),
+                 std::max(0.0f, box.height - b.Vertical())};
     CornerRadii inner = RadiiOf(e).FittedTo(box).Inset(b);
     const bool axisAligned = ctx.transform.b == 0 && ctx.transform.c == 0;
     if (inner.Any() || !axisAligned) {

@@ -72,6 +72,17 @@ void PaintContext::Flush() {
     indices.clear();
 }
 
+Rect PaintContext::SnapToPixels(const Rect& r) const {
+    if (transform.b != 0 || transform.c != 0 || transform.a == 0 || transform.d == 0) return r;
+    const float x0 = std::round(transform.a * r.x + transform.tx);
+    const float x1 = std::round(transform.a * (r.x + r.width) + transform.tx);
+    const float y0 = std::round(transform.d * r.y + transform.ty);
+    const float y1 = std::round(transform.d * (r.y + r.height) + transform.ty);
+    const float lx0 = (x0 - transform.tx) / transform.a, lx1 = (x1 - transform.tx) / transform.a;
+    const float ly0 = (y0 - transform.ty) / transform.d, ly1 = (y1 - transform.ty) / transform.d;
+    return {std::fmin(lx0, lx1), std::fmin(ly0, ly1), std::fabs(lx1 - lx0), std::fabs(ly1 - ly0)};
+}
+
 void PaintContext::FillRect(const Rect& r, Color c) {
     if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
     UseTexture(nullptr);

@@ -23,6 +23,10 @@ public:
     Transform2D transform;
     float opacity = 1;
 
+    // A box in own coordinates moved onto whole target pixels: its edges rounded (so boxes that touch still
+    // touch), its size taken from the rounded edges. Unchanged under a rotation or skew.
+    Rect SnapToPixels(const Rect& r) const;
+
     // All shapes are given in the current element's own coordinates.
     void FillRect(const Rect& r, Color c);
     void FillRoundedRect(const Rect& r, const CornerRadii& radii, Color c);

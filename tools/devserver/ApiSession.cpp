@@ -1,0 +1,133 @@
+#include "devserver/ApiSession.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "devserver/QueryString.h"
+
+namespace devserver {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+using nlohmann::json;
+
+json HeadersToJson(const http::request<http::string_body>& req) {
+    json headers = json::object();
+    for (const auto& field : req) headers[std::string(field.name_string())] = std::string(field.value());
+    return headers;
+}
+
+ApiSession::ApiSession(tcp::socket socket, DevServer::Impl& s) : stream(std::move(socket), s.tls), server(s) {}
+
+void ApiSession::Start() {
+    stream.async_handshake(ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
+        if (!ec) self->ReadRequest();
+    });
+}
+
+void ApiSession::ReadRequest() {
+    parser = std::make_unique<http::request_parser<http::string_body>>();
+    parser->body_limit(4u * 1024u * 1024u);
+    http::async_read(stream, buffer, *parser, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+        if (ec) return;
+        self->Answer(self->parser->release());
+    });
+}
+
+void ApiSession::Answer(http::request<http::string_body> req) {
+    std::string target(req.target());
+    std::string path = PathOf(target);
+    json record = {{"kind", "request"},
+                   {"method", std::string(req.method_string())},
+                   {"path", path},
+                   {"query", ParseQuery(QueryOf(target))},
+                   {"headers", HeadersToJson(req)},
+                   {"body", req.body()},
+                   {"form", ParseQuery(req.body())}};
+    server.Record(record);
+
+    HttpReply reply = ReplyFor(path, record);
+    if (reply.stall) {
+        std::lock_guard lock(server.mutex);
+        server.parked.push_back(shared_from_this());
+        return;
+    }
+    if (reply.fail) {
+        beast::error_code ignored;
+        beast::get_lowest_layer(stream).socket().close(ignored);
+        return;
+    }
+    auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status),
+                                                                     req.version());
+    res->set(http::field::content_type, reply.contentType);
+    res->keep_alive(req.keep_alive());
+    res->body() = reply.body;
+    res->prepare_payload();
+    http::async_write(stream, *res, [self = shared_from_this(), res](beast::error_code ec, std::size_t) {
+        if (ec) return;
+        if (res->keep_alive()) return self->ReadRequest();
+        self->stream.async_shutdown([self](beast::error_code) {});
+    });
+}
+
+HttpReply ApiSession::ReplyFor(const std::string& path, const json& record) const {
+    {
+        std::lock_guard lock(server.mutex);
+        auto it = server.replies.find(path);
+        if (it != server.replies.end()) return it->second;
+    }
+    if (server.onRequest)
+        if (std::optional<HttpReply> reply = server.onRequest(record)) return *reply;
+    return FromFixture(path);
+}
+
+// A fixture name is "/segment/segment...", each segment letters, digits, "-" or "_": nothing can name a file
+// outside the fixtures folder (no "..", no empty segment, no absolute path).
+static bool IsFixtureName(const std::string& name) {
+    if (name.size() < 2 || name[0] != '/') return false;
+    bool segmentEmpty = true;
+    for (std::size_t i = 1; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c == '/') {
+            if (segmentEmpty) return false;
+            segmentEmpty = true;
+        } else if (std::isalnum(c) || c == '-' || c == '_') {
+            segmentEmpty = false;
+        } else {
+            return false;
+        }
+    }
+    return !segmentEmpty;
+}
+
+HttpReply ApiSession::FromFixture(const std::string& path) const {
+    HttpReply reply;
+    std::string name = path;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    const bool safe = IsFixtureName(name);
+    std::ifstream in;
+    if (safe) in.open(std::filesystem::path(server.options.fixturesDir) / (name.substr(1) + ".json"));
+    if (!safe || !in) {
+        reply.status = 404;
+        reply.body = R"({"tag":"error","message":"Not found"})";
+        return reply;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    reply.body = text.str();
+    return reply;
+}
+
+void DevServer::Impl::AcceptApi() {
+    apiAcceptor->async_accept([self = shared_from_this()](beast::error_code ec, tcp::socket socket) {
+        if (ec) return;
+        std::make_shared<ApiSession>(std::move(socket), *self)->Start();
+        self->AcceptApi();
+    });
+}
+
+}  // namespace devserver

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+// The chat of the local server: the lines of each channel, from the fixture ({"s0": [lines], "gTDR": [...]})
+// and from the players since, the newest kept up to a limit.
+class ChatChannels {
+public:
+    static constexpr std::size_t kKeptLines = 50;
+    static constexpr std::size_t kMaxMessage = 256;  // characters the chat window lets through
+
+    void Load(const nlohmann::json& fixture);
+    // The line as the channel shows it, or empty when the args are no chat line. The channel id becomes
+    // "s0" unless it is "s0" or a guild channel ("g" and a tag).
+    std::string Say(const std::string& username, const nlohmann::json& args, std::string& channelId);
+    // The history reply's text: the channel's lines, oldest first, one per line.
+    std::string History(const std::string& channelId) const;
+
+private:
+    std::map<std::string, std::deque<std::string>> lines;
+};
+
+}  // namespace devserver

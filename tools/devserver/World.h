@@ -1,0 +1,185 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/ChatChannels.h"
+#include "devserver/Outbox.h"
+#include "devserver/PathFinder.h"
+#include "devserver/Rng.h"
+#include "devserver/SeaMap.h"
+#include "devserver/ShipDesign.h"
+#include "devserver/WorldRules.h"
+#include "devserver/WorldShip.h"
+
+namespace devserver {
+
+struct WorldOptions {
+    std::uint64_t seed = 1;
+    int loadShips = 0;        // sparring ships sailing the player's first map
+    int loadProjectiles = 0;  // shots kept in flight between them
+    std::int64_t startUnixMs = 0;  // the world's Unix time at its start; 0: the wall clock
+    std::string fixturesDir;       // me.json, world/maps.json and world/chat.json
+    WorldRules rules;
+};
+
+struct Projectile {
+    std::string id, ownerId, targetId;
+    const Gun* gun = &Gun::kCannon;
+    std::string skinName;
+    float speed = 0;
+    std::int32_t damage = 0;
+    std::uint8_t damageBoost = 0;
+    Point start;
+    double landsAt = 0;
+    bool load = false;  // a sparring shot of a load run
+};
+
+// Bits of a projectile's damageBoost.
+constexpr std::uint8_t kBoostBarrel = 2;
+constexpr std::uint8_t kBoostShield = 4;
+constexpr std::uint8_t kBoostLobbed = 8;
+
+struct Treasure {
+    std::string id;
+    Point position;
+    std::string skinName;
+    std::int64_t gold = 0;
+};
+
+// The add records: every field in index order, each after its index byte.
+void WriteProjectileAdd(PacketEncoder& e, const Projectile& shot);
+void WriteTreasureAdd(PacketEncoder& e, const Treasure& treasure);
+
+// The local server's game: the signed-in player (the account of me.json) and the non-player ships on the
+// fixture maps, sailing their routes over the grid, fighting, boarding, picking up treasures, chatting and
+// changing maps, by the rules of WorldRules and ShipDesign. Commands come in as the client sends them; the
+// world answers with packets of the state stream, as a game server does: adds, patches and removals of
+// ships, projectiles and treasures, and chat lines. Time moves only by Step, so the world is deterministic
+// for a seed and a sequence of steps and commands. Not thread-safe: one thread drives it.
+class World {
+public:
+    explicit World(WorldOptions options);  // throws std::runtime_error on missing or bad fixtures
+
+    // Everything on the player's map, for a connection that just opened. The player comes back first when
+    // it was destroyed or had logged out; changes not yet taken are dropped, as this state holds them.
+    std::vector<std::uint8_t> Join();
+    // One command {"name", "args"} of the client; a command the world does not know or cannot carry out
+    // changes nothing.
+    void Command(const std::string& name, const nlohmann::json& args);
+    void Step(double seconds);
+
+    struct Output {
+        std::vector<std::uint8_t> message;  // the changes on the player's map; empty when none
+        int closeCode = 0;  // close every connection with it after the message: 3001 map changed, 3000 logged out
+    };
+    // What happened since the last take; changes on other maps than the player's are dropped, and so is
+    // everything when the connections are to close.
+    Output TakeOutput();
+
+    // The account record of GET "/me": me.json with the player's state and its current map.
+    nlohmann::json Account() const;
+    std::string ChatHistory(const std::string& channelId) const { return chat.History(channelId); }
+
+    double Now() const { return now; }
+    std::int64_t NowUnixMs() const;
+    const WorldRules& Rules() const { return options.rules; }
+    const WorldShip& Player() const { return *player; }
+    const WorldShip* Ship(const std::string& id) const;
+    const std::map<std::string, WorldShip>& Ships() const { return ships; }
+    const SeaMap& MapOf(int id) const;
+    const SeaMap& PlayerMap() const { return MapOf(player->mapId); }
+    std::vector<int> MapIds() const;
+    const std::map<std::string, Projectile>& ProjectilesOn(int mapId) const { return State(mapId).projectiles; }
+    const std::map<std::string, Treasure>& TreasuresOn(int mapId) const { return State(mapId).treasures; }
+
+private:
+    struct MapState {
+        explicit MapState(SeaMap m) : map(std::move(m)), paths(map) {}
+        SeaMap map;
+        PathFinder paths;
+        std::map<std::string, Projectile> projectiles;
+        std::map<std::string, Treasure> treasures;
+        Outbox outbox;
+        double nextTreasureAt = 0;
+    };
+
+    // World.cpp: set-up, the state of a map, packets of ships, sailing
+    void LoadFixtures();
+    void AddPlayer();
+    void AddNpcs();
+    MapState& State(int mapId);
+    const MapState& State(int mapId) const;
+    WorldShip* FindShip(const std::string& id);
+    WorldShip* FindOnMap(const std::string& id, int mapId);
+    Outbox& Out(const WorldShip& ship) { return State(ship.mapId).outbox; }
+    void Patch(const WorldShip& ship, std::initializer_list<std::uint8_t> fields);
+    void AddPacket(const WorldShip& ship);
+    void RemovePacket(const WorldShip& ship);
+    void SetPath(WorldShip& ship, Point to);
+    void StopSailing(WorldShip& ship);
+    void Sail(double seconds);
+    void SailNext(WorldShip& ship);
+    std::uint32_t NowUnixSeconds() const;
+    // Whether a time has come; steps add up in binary fractions, so a second of steps is 0.9999999...
+    bool Due(double at) const { return now + 1e-9 >= at; }
+
+    // WorldCommands.cpp: the commands, treasures, map changes and logout
+    void Move(const nlohmann::json& args);
+    void PickupTreasure(const nlohmann::json& args);
+    void ChangeMap();
+    void TeleportToMap(const nlohmann::json& args);
+    void MoveToMap(int mapId, Point at);
+    void SetItem(const Gun& gun, const nlohmann::json& args);
+    void ToggleSpecial(std::uint8_t bit, const char* item);
+    void StartLogout();
+    void CancelLogout();
+    void StepLogout();
+    void SpawnTreasures();
+    void SpawnTreasure(MapState& state, Point at);
+    Point RandomFreePoint(const SeaMap& map);
+
+    // WorldCombat.cpp: guns, projectiles, hits, sinking, boarding, repairs, respawns, non-player tactics
+    void StartAttack(WorldShip& ship, const std::string& targetId);
+    void StopAttack(WorldShip& ship, bool forgetTarget = false);
+    void ToggleRepair();
+    void Assault(const nlohmann::json& args);
+    void Respawn();
+    void FireGuns();
+    void Fire(WorldShip& ship, const WorldShip& target, const Gun& gun);
+    void Launch(int mapId, Projectile shot);
+    void LandProjectiles();
+    void Hit(WorldShip& target, WorldShip* attacker, std::int32_t damage);
+    void Destroy(WorldShip& ship, WorldShip* by);
+    void Reward(WorldShip& winner, const WorldShip& loser);
+    void Revive(WorldShip& ship, Point at);
+    void RepairShips();
+    void RespawnNpcs();
+    void ForgetEnemies();
+    void CommandNpcs();
+    void UpdateHeavyDamage(WorldShip& ship);
+
+    // WorldLoad.cpp: the sparring ships and shots of a load run
+    void AddLoadShips();
+    void KeepLoadProjectilesFlying();
+
+    WorldOptions options;
+    Rng rng;
+    double now = 0;
+    std::int64_t startUnixMs = 0;
+    std::map<int, std::unique_ptr<MapState>> maps;
+    std::map<std::string, WorldShip> ships;  // every ship of every map, by id
+    WorldShip* player = nullptr;
+    nlohmann::json account;  // me.json
+    ChatChannels chat;
+    int closeCode = 0;
+    std::uint64_t nextProjectile = 0, nextTreasure = 0;
+    std::vector<std::string> loadShipIds;
+    int loadMapId = 0;
+};
+
+}  // namespace devserver
