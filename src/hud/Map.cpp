@@ -143,6 +143,8 @@ bool Map::IsOpen() const { return container && container->Style().GetDisplay() !
 void Map::Open() {
     StartRoutine(LoadMaps());
     SetDisplayed(container.get(), true);
+    // over the HUD units that joined the document after it
+    container->BringToFront();
     scene::Game::HideCursorPointer();
 }
 

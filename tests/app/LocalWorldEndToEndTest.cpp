@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "LocalClient.h"
@@ -14,7 +16,9 @@
 #include "devserver/ScriptedWorld.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
+#include "hud/Map.h"
 #include "hud/MapSwitch.h"
+#include "hud/MiniMap.h"
 #include "world/ActionsNetwork.h"
 #include "world/MapNetwork.h"
 #include "world/PlayersNetwork.h"
@@ -30,6 +34,8 @@
 #include "scene/MapEntity.h"
 #include "scene/MapGrid.h"
 #include "scene/MapProjectile.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 
 namespace {
 
@@ -53,6 +59,10 @@ protected:
         server.Start();
         ASSERT_TRUE(client.Build(server));
         engine::SceneObject* net = &client.Network();
+        // each test's server makes its own CA, which the process's shared client, made once, would not trust
+        http = std::make_unique<platform::HttpClient>(platform::HttpClientOptions{server.CaFile()});
+        net->GetComponent<world::WebSocketConnection>()->http = http.get();
+        network::WebRequest::CurrentOptions().client = http.get();
         // the control panel's way to the commands, until the panel itself exists
         actions = &net->AddComponent<world::ActionsNetwork>();
         actions->client = net->GetComponent<world::WebSocketConnection>();
@@ -66,6 +76,7 @@ protected:
         network::ServerEndpoints::Current() = endpoints;
         platform::HttpClient::ConfigureCurrent({});
         network::WebRequest::CurrentOptions().credentials = nullptr;
+        network::WebRequest::CurrentOptions().client = nullptr;
         PlayersNetwork::players.clear();
         PlayersNetwork::myLocalMapEntity = nullptr;
         world::TreasuresNetwork::treasures.clear();
@@ -116,12 +127,14 @@ protected:
         Frame();
     }
     void Click(Vec2 world) { ClickScreen(ScreenOf(world)); }
+    static Vec2 Whole(Vec2 screen) { return {std::floor(screen.x), std::floor(screen.y)}; }
     bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
 
     network::ServerEndpoints endpoints = network::ServerEndpoints::Current();
     engine::FakeClock clock{0.0, 1'800'000'000'000LL};
     devserver::DevServer server;
     devserver::ScriptedWorld world{server, DrivenWorld(clock)};
+    std::unique_ptr<platform::HttpClient> http;  // outlives the client, whose routines may hold its transfers
     localclient::LocalClient client{clock, kWidth, kHeight};
     engine::Engine& engine = client.engine;
     world::ActionsNetwork* actions = nullptr;
@@ -135,9 +148,11 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     EXPECT_EQ(world::MapNetwork::mapData.name.value_or(""), "Harbor");
     RunUntil([] { return false; }, 60);  // the ships fade in
 
-    // a click on the sea: the tap marker, and the ship sails there at 2.5 units a second
-    const Vec2 sea{2.0f, -1.5f};
-    Click(sea);
+    // a click on the sea: the tap marker, and the ship sails there at 2.5 units a second; a click lands on a
+    // whole pixel, so the target is the world point under it
+    const Vec2 seaScreen = Whole(ScreenOf({2.0f, -1.5f}));
+    const Vec2 sea = engine.scene.MainCamera()->ScreenToWorld(seaScreen);
+    ClickScreen(seaScreen);
     auto* grid = engine.scene.FindObjectOfType<scene::MapGrid>();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->tapMarker && grid->tapMarker->ActiveSelf());
@@ -183,26 +198,90 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
         }
     ASSERT_FALSE(treasureId.empty());
     std::uint64_t gold = Me()->gold;
+    // from here the minimap covers the treasure: sail two units short of it first, so it shows on open sea
+    Click(treasureAt - Vec2{2.0f, 0.0f});
+    ASSERT_TRUE(RunUntil([&] { return !Idle(); }, 120));
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 240));
+    RunUntil([] { return false; }, 30);  // the camera settles on the ship
     Click(treasureAt);
     ASSERT_TRUE(RunUntil([&] { return !world::TreasuresNetwork::treasures.count(treasureId); }, 240));
     ASSERT_TRUE(RunUntil([&] { return Me()->gold > gold; }, 30));
     EXPECT_GE(Me()->gold, gold + 100);
 
-    // clicks at the right side of the view until the ship lies in the edge's zone, then the map change
+    // clicks at the right side of the view, above the rulers' pan button there, until the ship lies in the
+    // edge's zone; then the change-map button that the edge shows
     for (int hop = 0; hop < 4 && Me()->GetTransform().Position().x < 19; ++hop) {
         Vec2 here = ScreenOf(Me()->GetTransform().Position());
-        ClickScreen({kWidth - 2.0f, here.y});
+        ClickScreen({kWidth - 2.0f, here.y - 48.0f});
         ASSERT_TRUE(RunUntil([&] { return !Idle(); }, 120));  // the route has come
         ASSERT_TRUE(RunUntil([&] { return Idle(); }, 600));
     }
     ASSERT_GE(Me()->GetTransform().Position().x, 19.0f);
     Shot("3_at_the_edge");
-    actions->ChangeMap();
+    auto* mapSwitch = engine.scene.FindObjectOfType<hud::MapSwitch>();
+    ASSERT_NE(mapSwitch, nullptr);
+    ui::Button& changeMap = *mapSwitch->buttonState->button;
+    ASSERT_EQ(changeMap.Style().GetVisibility(), ui::Visibility::Visible);
+    ui::Rect button = changeMap.WorldBound();
+    ClickScreen({button.x + button.width / 2, button.y + button.height / 2});
     ASSERT_TRUE(RunUntil([&] { return world::MapNetwork::mapData.name.value_or("") == "Coral Bay" && Me(); }, 600));
     EXPECT_LT(Me()->GetTransform().Position().x, -18.0f);
     EXPECT_EQ(PlayersNetwork::players.size(), 3u);  // the own ship, the Raider and the Trader
     RunUntil([] { return false; }, 60);
     Shot("4_next_map");
+}
+
+TEST_F(LocalWorldEndToEnd, TheMinimapFollowsTheMapAndTheWorldMapTeleportsToTheOtherMap) {
+    ASSERT_TRUE(RunUntil([&] { return Me() && PlayersNetwork::players.size() == 4 && world::TreasuresNetwork::treasures.size() == 2; }, 3000));
+    // the minimap holds an icon per ship, treasure and island of the map
+    EXPECT_EQ(hud::MiniMap::ownShipLayer->ChildCount(), 1);
+    EXPECT_EQ(hud::MiniMap::npcLayer->ChildCount(), 3);
+    EXPECT_EQ(hud::MiniMap::treasureLayer->ChildCount(), 2);
+    EXPECT_EQ(hud::MiniMap::mapObjectLayer->ChildCount(), 5);
+
+    // the own ship's icon sails with the ship
+    const Vec2 seaScreen = Whole(ScreenOf({-3.0f, 2.0f}));
+    const Vec2 sea = engine.scene.MainCamera()->ScreenToWorld(seaScreen);
+    ClickScreen(seaScreen);
+    ASSERT_TRUE(RunUntil([&] { return !Idle(); }, 120));
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 240));
+    ui::Image& icon = *hud::MiniMap::playersIcons.at("1");
+    const Vec2 expected = hud::MiniMap::WorldToMiniMap(Me()->GetTransform().Position());
+    const float half = hud::MiniMap::IconPixelSize().x / 2;
+    EXPECT_NEAR(icon.Style().GetLeft()->value + half, expected.x, 0.01f);
+    EXPECT_NEAR(icon.Style().GetTop()->value + half, expected.y, 0.01f);
+    EXPECT_LT((Me()->GetTransform().Position() - sea).Length(), 0.05f);
+    Shot("5_minimap");
+
+    // the world-map button opens the window with the world's maps; the other map's tile teleports there
+    auto centre = [](const ui::Element& e) {
+        ui::Rect r = e.WorldBound();
+        return Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    auto* worldMap = engine.scene.FindObjectOfType<hud::Map>();
+    ASSERT_NE(worldMap, nullptr);
+    ui::Element* mapButton = nullptr;
+    for (auto* button : hud::MiniMap::frameOverlay->QueryAll<ui::Button>())
+        if (button->WorldBound().y > hud::MiniMap::mapArea->WorldBound().y + 100) mapButton = button;
+    ASSERT_NE(mapButton, nullptr);
+    ClickScreen(centre(*mapButton));
+    ASSERT_TRUE(worldMap->IsOpen());
+    ASSERT_TRUE(RunUntil([&] { return worldMap->maps.size() == 3; }, 600));
+    RunUntil([] { return false; }, 10);
+    Shot("6_world_map");
+    ui::Element* coralBay = worldMap->mapGrid->ChildAt(0)->ChildAt(1);
+    ClickScreen(centre(*coralBay));
+    ASSERT_TRUE(RunUntil([&] { return world::MapNetwork::mapData.name.value_or("") == "Coral Bay" && Me(); }, 600));
+    EXPECT_FALSE(worldMap->IsOpen());
+    auto commands = server.Records("command");
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back()["name"], "start_teleport_to_map");
+    EXPECT_EQ(commands.back()["args"]["mapId"], "2");
+    // the minimap was refitted and filled again for the new map
+    ASSERT_TRUE(RunUntil([&] { return hud::MiniMap::npcLayer->ChildCount() == 2; }, 120));
+    EXPECT_EQ(hud::MiniMap::mapObjectLayer->ChildCount(), 4);
+    RunUntil([] { return false; }, 30);
+    Shot("7_teleported");
 }
 
 }  // namespace

@@ -88,7 +88,9 @@ TEST_F(MapWindowTest, TheGridGroupsTheServersMapsAndMarksWhatTheShipCanReach) {
     server->SetReply("/maps", Json(kMaps));
     auto& ship = s.LocalShip({0, 0}, 2, 5);
     ship.items = {{"special_5", 3}};
+    s.Root().Add(std::make_shared<ui::Element>());  // a unit built after the window
     ASSERT_TRUE(OpenAndLoad(s, line));
+    EXPECT_EQ(s.Root().ChildAt(s.Root().ChildCount() - 1), s.window->container.get()) << "drawn over the HUD";
 
     auto requests = server->Records("request");
     ASSERT_EQ(requests.size(), 1u);
