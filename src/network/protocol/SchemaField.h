@@ -226,7 +226,9 @@ constexpr auto Field(std::string_view name, NetworkSyncAttribute sync) {
     f.clear = &ClearMember<Member, R>;
     f.patch = PatcherFor<Member, R>(f.wire);
     f.patchFixed = FixedPatcherFor<Member, R>(f.wire);
-    f.width = f.patchFixed ? FixedWidth(f.wire) : 0;
+    // decided from the types, not by testing the pointer: a sanitizer build cannot compare a function's address
+    // in a constant expression
+    f.width = schema_detail::Accepts<T>(f.wire) && FixedWidth(f.wire) > 0 ? FixedWidth(f.wire) : 0;
     return f;
 }
 
