@@ -7,6 +7,7 @@
 #include "hud/Build.h"
 #include "hud/MiniMap.h"
 #include "world/SessionEvents.h"
+#include "world/WebSocketConnection.h"
 #include "scene/CameraControl.h"
 #include "scene/MapEvents.h"
 #include "scene/MapState.h"
@@ -168,6 +169,23 @@ TEST(MiniMapTest, ACameraEnabledAfterTheMinimapWokeStillGetsItsViewFrame) {
     s.Frames();
     MapEvents::viewportMoved.Raise({0, 0});
     EXPECT_NEAR(MiniMap::viewportFrame->Style().GetHeight()->value, 20 * MiniMap::MiniMapOneUnitPixelSize, 0.01f);
+}
+
+TEST(MiniMapTest, ADestroyedMinimapHearsNothingAndItsElementsReachNobody) {
+    MiniMapScene s(100);
+    s.Render();
+    auto frame = MiniMap::miniMapFrame;
+    ui::Rect area = MiniMap::mapArea->WorldBound();
+    s.scene.Destroy(s.unit);
+    s.Frames();
+    EXPECT_FALSE(MapEvents::shipIconAdded.HasHandlers());
+    EXPECT_FALSE(world::WebSocketConnection::profileLoaded.HasHandlers());
+    EXPECT_FALSE(world::MapNetwork::miniMapFitRequested.HasHandlers());
+    // its elements are still in the document: a press and the readout's schedule find no one to call
+    scene::CameraControl::followPositionEnabled = true;
+    s.PressAt({area.x + 10, area.y + 10});
+    s.Render(40);
+    EXPECT_TRUE(scene::CameraControl::followPositionEnabled);
 }
 
 TEST(MiniMapTest, TheReadoutNamesTheMapAndTheOwnShipsCellFromTheTopLeft) {
