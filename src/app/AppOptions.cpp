@@ -63,6 +63,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (a == "--config-dir") {
             if (!value(s)) return std::nullopt;
             o.configDir = s;
+        } else if (a == "--data-dir") {
+            if (!value(s)) return std::nullopt;
+            o.dataDir = s;
         } else if (a == "--width") {
             if (!number(64, 8192, n)) return std::nullopt;
             o.width = static_cast<int>(n);
@@ -102,7 +105,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
 
 std::string AppOptions::Usage() {
     return "usage: tidereach [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--config-dir DIR]\n"
-           "                 [--width W] [--height H] [--renderer auto|accelerated|software]\n"
+           "                 [--data-dir DIR] [--width W] [--height H] [--renderer auto|accelerated|software]\n"
            "                 [--server HOST] [--ws-port N] [--api-port N] [--ca-file FILE]\n";
 }
 
@@ -119,6 +122,15 @@ std::filesystem::path AppOptions::DefaultConfigDir() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tidereach";
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".config" / "tidereach";
     return ".tidereach";
+}
+
+std::filesystem::path AppOptions::DefaultDataDir() {
+    // a relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules say
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && xdg[0] == '/')
+        return std::filesystem::path(xdg) / "tidereach";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tidereach";
+    return ".tidereach-data";
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@ struct AppOptions {
     std::string screenshot;
     std::filesystem::path assetsDir;
     std::filesystem::path configDir;
+    std::filesystem::path dataDir;
     int width = 1280;
     int height = 720;
     engine::RendererBackend renderer = engine::RendererBackend::Auto;  // --renderer auto|accelerated|software
@@ -32,6 +33,8 @@ struct AppOptions {
     static std::filesystem::path DefaultAssetsDir(const std::filesystem::path& executable);
     // $XDG_CONFIG_HOME/tidereach or ~/.config/tidereach.
     static std::filesystem::path DefaultConfigDir();
+    // The persistent data folder: $XDG_DATA_HOME/tidereach or ~/.local/share/tidereach.
+    static std::filesystem::path DefaultDataDir();
 };
 
 }  // namespace app

@@ -1,7 +1,11 @@
 #include "app/GameScene.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/SettingsStore.h"
 #include "engine/SpriteRenderer.h"
@@ -10,6 +14,8 @@
 #include "network/ping/WorkerPing.h"
 #include "network/socket/GameSocket.h"
 #include "network/web/WebRequest.h"
+#include "platform/Browser.h"
+#include "platform/CredentialStore.h"
 #include "platform/HttpClient.h"
 #include "portal/Build.h"
 #include "scene/CameraControl.h"
@@ -45,6 +51,15 @@ void ApplyEndpoints(const AppOptions& options) {
     platform::HttpClientOptions http;
     http.caFile = endpoints.caFile;
     platform::HttpClient::ConfigureCurrent(http);
+}
+
+// The folder for files kept across runs; made here so its users only read and write in it.
+void ApplyDataFolder(engine::Scene& scene, const std::filesystem::path& folder) {
+    if (folder.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) engine::Log::Warning("Cannot create the data folder " + folder.string() + ": " + ec.message());
+    scene.app.persistentDataPath = folder.string();
 }
 
 engine::SceneObject& CreateCamera(engine::Scene& scene) {
@@ -84,6 +99,9 @@ void GameScene::Build(engine::Engine& engine, const AppOptions& options, const S
     scene.time.fixedDeltaTime = 0.016;
     ApplyEndpoints(options);
     network::WebRequest::CurrentOptions().credentials = services.credentials;
+    platform::CredentialStore::SetCurrent(services.credentials);
+    platform::Browser::SetCurrent(services.browser);
+    ApplyDataFolder(scene, options.dataDir);
 
     scene::ShipPrelabs::Register(scene);
     scene::MapPrelabs::Register(scene);

@@ -6,6 +6,7 @@ class Engine;
 class SettingsStore;
 }
 namespace platform {
+class Browser;
 class CredentialStore;
 }
 
@@ -17,6 +18,7 @@ public:
     struct Services {
         engine::SettingsStore* settings = nullptr;
         platform::CredentialStore* credentials = nullptr;
+        platform::Browser* browser = nullptr;
     };
     static void Build(engine::Engine& engine, const AppOptions& options, const Services& services);
 };

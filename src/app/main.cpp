@@ -10,6 +10,7 @@
 #include "engine/FileSettingsStore.h"
 #include "engine/Log.h"
 #include "platform/SecretServiceCredentialStore.h"
+#include "platform/SystemBrowser.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     }
     if (options->assetsDir.empty()) options->assetsDir = app::AppOptions::DefaultAssetsDir(argv[0]);
     if (options->configDir.empty()) options->configDir = app::AppOptions::DefaultConfigDir();
+    if (options->dataDir.empty()) options->dataDir = app::AppOptions::DefaultDataDir();
 
     // without a window there is nobody to hear it either: no sound device
     if (options->headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
 
     engine::FileSettingsStore settings(options->configDir / "settings.json");
     platform::SecretServiceCredentialStore credentials;
-    app::GameScene::Build(engine, *options, {&settings, &credentials});
+    platform::SystemBrowser browser;
+    app::GameScene::Build(engine, *options, {&settings, &credentials, &browser});
 
     if (options->frames > 0) {
         for (long long i = 0; i < options->frames; ++i) {

@@ -150,6 +150,20 @@ InputAction* InputActions::FindAction(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+bool InputActions::TakesKey(int keycode) const {
+    for (const auto& m : maps) {
+        if (!m->Enabled()) continue;
+        for (const auto& a : m->Actions())
+            for (const InputBinding& b : a->Bindings()) {
+                if (b.kind == InputBinding::Kind::Key && b.code == keycode) return true;
+                if (b.kind == InputBinding::Kind::Composite2D &&
+                    (b.up == keycode || b.down == keycode || b.left == keycode || b.right == keycode))
+                    return true;
+            }
+    }
+    return false;
+}
+
 void InputActions::Clear() {
     Detach();
     maps.clear();

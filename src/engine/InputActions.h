@@ -27,6 +27,8 @@ public:
     InputAction* FindAction(std::string_view nameOrPath) const;
     const std::vector<std::unique_ptr<InputActionMap>>& Maps() const { return maps; }
     void Clear();
+    // An action of an enabled map is bound to this key (on its own or in a 2D composite).
+    bool TakesKey(int keycode) const;
 
     // Listens to the scene's Input (scene.input must be set). A later attach replaces the earlier one;
     // after Detach the old listener does nothing, so the Input may outlive or predate us.

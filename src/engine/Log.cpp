@@ -15,6 +15,8 @@ Log::Sink& CurrentSink() {
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Exception(std::string_view message) { Write(LogLevel::Exception, message); }
+void Log::Exception(const std::exception& e) { Write(LogLevel::Exception, e.what()); }
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& sink = CurrentSink();
@@ -32,6 +34,7 @@ const char* Log::LevelName(LogLevel level) {
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
+        case LogLevel::Exception: return "exception";
     }
     return "?";
 }

@@ -159,6 +159,7 @@ void Scene::RunPendingStarts() {
     while (!pendingStart.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingStart);
+        for (SceneSystem* s : std::vector<SceneSystem*>(systems)) s->BeforeStart();
         std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
             return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder() : a->seq < b->seq;
         });

@@ -6,6 +6,7 @@ namespace engine {
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
+    virtual void BeforeStart() {}       // before each batch of Start calls: UI layout the starts may read
     virtual void AfterFixedUpdate() {}  // physics steps here, then trigger callbacks
     virtual void AfterUpdate() {}
     virtual void AfterLateUpdate() {}   // layout, UI scheduling

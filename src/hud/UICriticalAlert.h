@@ -13,7 +13,7 @@ public:
     std::string shownMessage;
     int shownCount = 0;
 
-    void Show(const std::string& title, const std::string& message) override {
+    void Show(const std::string& message, const std::string& title) override {
         shownTitle = title;
         shownMessage = message;
         ++shownCount;

@@ -12,6 +12,7 @@ ServerEndpoints ServerEndpoints::Defaults() {
     e.wsPort = TDR_WS_PORT;
     e.apiPort = TDR_API_PORT;
     e.website = TDR_WEBSITE;
+    e.forum = TDR_FORUM;
     e.platformName = TDR_PLATFORM_NAME;
     e.appVersion = TDR_APP_VERSION;
     return e;

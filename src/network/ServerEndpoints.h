@@ -11,6 +11,7 @@ struct ServerEndpoints {
     int wsPort = 0;
     int apiPort = 0;
     std::string website;       // named in the outdated-client alert
+    std::string forum;         // the game's forum: account pages and the login screen's links
     std::string platformName;  // sent as "p"
     std::string appVersion;    // sent as "v"
     std::string caFile;        // extra CA the TLS peers may chain to (the local server's own)

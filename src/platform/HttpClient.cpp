@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -38,6 +39,8 @@ struct HttpTransfer::Native {
     std::string downloadPath;
     std::string caFile;
     std::string postBody;
+    double stallSeconds = 0;
+    std::chrono::steady_clock::time_point lastData = std::chrono::steady_clock::now();
     bool overflow = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -71,6 +74,7 @@ struct HttpTransfer::Native {
             t.body.append(data, bytes);
         }
         t.bytesReceived += static_cast<std::int64_t>(bytes);
+        if (bytes > 0) n->lastData = std::chrono::steady_clock::now();
         return bytes;
     }
 
@@ -191,6 +195,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    native->stallSeconds = std::max(0.0, request.stallSeconds);
     if (request.timeoutSeconds > 0) {
         long ms = static_cast<long>(request.timeoutSeconds * 1000.0);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
@@ -253,6 +258,27 @@ void HttpClient::Poll() {
             else t->error = curl_easy_strerror(result);
         }
         n.CloseFile(result == CURLE_OK);
+        t->done = true;
+        Remove(*t);
+    }
+    EndStalled();
+}
+
+// Transfers that have waited longer than their stall limit for a byte end like a timed-out one.
+void HttpClient::EndStalled() {
+    const auto now = std::chrono::steady_clock::now();
+    auto active = impl->active;
+    for (auto& t : active) {
+        if (!t->native || t->native->stallSeconds <= 0) continue;
+        auto& n = *t->native;
+        if (std::chrono::duration<double>(now - n.lastData).count() <= n.stallSeconds) continue;
+        char text[96];
+        std::snprintf(text, sizeof text, "No data received for %g s", n.stallSeconds);
+        t->status = 0;
+        t->body.clear();
+        t->timedOut = true;
+        t->error = text;
+        n.CloseFile(false);
         t->done = true;
         Remove(*t);
     }

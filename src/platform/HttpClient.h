@@ -21,6 +21,9 @@ struct HttpRequest {
     HttpFields form;        // Post: sent as application/x-www-form-urlencoded, names and values encoded
     std::string downloadPath;  // when set, the body is streamed to this file instead of Body()
     double timeoutSeconds = 15.0;  // whole transfer; 0 for none
+    // Ends the transfer as timed out when no byte of the body arrives for this long (from the start, too);
+    // 0 for never. A long download has no whole-transfer limit but must not hang on a silent peer.
+    double stallSeconds = 0;
 };
 
 // One request in flight. Read it on the main thread after HttpClient::Poll.
@@ -88,6 +91,7 @@ public:
 private:
     friend class HttpTransfer;
     void Remove(HttpTransfer& transfer);
+    void EndStalled();
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

@@ -1,6 +1,8 @@
 #include "platform/ProcessState.h"
 
 #include "engine/ProcessState.h"
+#include "platform/Browser.h"
+#include "platform/CredentialStore.h"
 #include "platform/HttpClient.h"
 
 namespace platform {
@@ -8,6 +10,8 @@ namespace platform {
 void ResetProcessState() {
     engine::ResetProcessState();
     HttpClient::ConfigureCurrent({});
+    CredentialStore::ResetCurrent();
+    Browser::ResetCurrent();
 }
 
 }  // namespace platform

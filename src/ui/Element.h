@@ -102,8 +102,11 @@ public:
     bool Focusable() const { return focusable; }
     void SetFocusable(bool f) { focusable = f; }
     bool CanGrabFocus() const;
-    // While focused, every key goes to it and not to the game (text entry).
+    // While focused, every key goes to it and not to the game (text entry)...
     virtual bool TakesKeyboard() const { return false; }
+    // ...except the keys it has no use for that an enabled input action is bound to (a chat's submit and
+    // history keys): those go to the game's actions instead (SDL keycodes).
+    virtual bool LeavesKeyToActions(int) const { return false; }
     int TabIndex() const { return tabIndex; }
     void SetTabIndex(int i) { tabIndex = i; }
     PickingMode GetPickingMode() const { return pickingMode; }

@@ -59,8 +59,10 @@ public:
     void PointerUp(const PointerInput& in);
     void Wheel(const PointerInput& in, Vec2 delta);
     void PointerCancel(int pointerId);
-    // Return whether the UI used the key or text (a focused text entry uses all of them).
+    // Return whether the UI used the key or text (a focused text entry uses all of them but the ones it
+    // leaves to a bound input action: those it neither uses nor navigates with).
     bool KeyDown(SDL_Keycode key, unsigned modifiers);
+    bool KeyUp(SDL_Keycode key);
     bool TextInput(const std::string& utf8);
 
     // Topmost pickable element under a panel point (null: none but the root, which never counts).
@@ -110,6 +112,7 @@ private:
     };
     PointerState& Pointer(int id) { return pointers[id]; }
     void UpdateHover(int pointerId, const PointerInput& in);
+    bool LeftToActions(SDL_Keycode key) const;
     int RaiseGeometryEvents();
     void RunSchedulers();
     template <class E>

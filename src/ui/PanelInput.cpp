@@ -1,6 +1,7 @@
 // Pointer, wheel and keyboard input of a panel, and the SDL event mapping.
 #include <algorithm>
 
+#include "engine/InputActions.h"
 #include "ui/Panel.h"
 
 namespace ui {
@@ -227,6 +228,11 @@ void Panel::Wheel(const PointerInput& in, Vec2 delta) {
     Dispatch(e, target);
 }
 
+bool Panel::LeftToActions(SDL_Keycode key) const {
+    return focused && focused->TakesKeyboard() && focused->LeavesKeyToActions(key) &&
+           engine::InputActions::Current().TakesKey(key);
+}
+
 bool Panel::KeyDown(SDL_Keycode key, unsigned modifiers) {
     std::shared_ptr<Element> target = focused ? focused : root;
     const bool entry = focused && focused->TakesKeyboard();
@@ -235,6 +241,8 @@ bool Panel::KeyDown(SDL_Keycode key, unsigned modifiers) {
     e.modifiers = modifiers;
     Dispatch(e, target.get());
     if (e.IsDefaultPrevented() || e.IsPropagationStopped()) return true;
+    // the bound action is the key's one effect: no submit or focus move of our own as well
+    if (LeftToActions(key)) return false;
     switch (key) {
         case SDLK_TAB:
             FocusNext((modifiers & kModifierShift) != 0);
@@ -267,6 +275,12 @@ bool Panel::KeyDown(SDL_Keycode key, unsigned modifiers) {
         }
         default: return entry;
     }
+}
+
+bool Panel::KeyUp(SDL_Keycode key) {
+    if (!focused || !focused->TakesKeyboard()) return false;
+    // the release belongs where the press went, or the action would stay held
+    return !LeftToActions(key);
 }
 
 bool Panel::TextInput(const std::string& utf8) {
@@ -325,7 +339,7 @@ bool Panel::HandleEvent(const SDL_Event& ev) {
             if (!focused) return false;
             return KeyDown(ev.key.keysym.sym, ModifiersFromSdl(ev.key.keysym.mod));
         case SDL_KEYUP:
-            return focused && focused->TakesKeyboard();
+            return KeyUp(ev.key.keysym.sym);
         case SDL_TEXTINPUT:
             return TextInput(ev.text.text);
         default: return false;

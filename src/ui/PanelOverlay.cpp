@@ -4,7 +4,7 @@ namespace ui {
 
 void PanelOverlay::DrawOverlay(SDL_Renderer* renderer, int width, int height) {
     panel->SetSize(static_cast<float>(width), static_cast<float>(height));
-    panel->Update();
+    if (updateOnDraw) panel->Update();
     panel->Draw(renderer);
 }
 

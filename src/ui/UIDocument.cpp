@@ -1,6 +1,7 @@
 #include "ui/UIDocument.h"
 
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 
 namespace ui {
 
@@ -13,6 +14,7 @@ const engine::Clock* hostClock = nullptr;
 
 UIDocument::UIDocument() : panel(std::make_shared<Panel>()), overlay(panel) {
     panel->SetDisplayed(false);
+    overlay.updateOnDraw = false;  // the frame's update is ours (AfterLateUpdate)
 }
 
 UIDocument::~UIDocument() {
@@ -25,8 +27,9 @@ void UIDocument::SetHost(engine::Engine* engine, const engine::Clock* clock) {
 }
 
 void UIDocument::OnEnable() {
-    panel->SetClock(hostClock);
+    panel->SetClock(hostClock ? hostClock : GetScene().clock);
     panel->SetDisplayed(true);
+    GetScene().AddSystem(this);
     if (hostEngine && !registered) {
         hostEngine->AddOverlay(&overlay);
         registered = true;
@@ -35,8 +38,24 @@ void UIDocument::OnEnable() {
 
 void UIDocument::OnDisable() {
     panel->SetDisplayed(false);
+    GetScene().RemoveSystem(this);
     if (hostEngine && registered) hostEngine->RemoveOverlay(&overlay);
     registered = false;
+}
+
+void UIDocument::FitToScreen() {
+    const auto& app = GetScene().app;
+    panel->SetSize(static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight));
+}
+
+void UIDocument::BeforeStart() {
+    FitToScreen();
+    panel->UpdateLayout();
+}
+
+void UIDocument::AfterLateUpdate() {
+    FitToScreen();
+    panel->Update();
 }
 
 }  // namespace ui

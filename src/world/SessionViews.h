@@ -3,11 +3,12 @@
 
 namespace world {
 
-// The alert dialog as the session sees it; the HUD's alert implements it and its assembly sets it.
+// The alert dialog as the session sees it; the HUD's alert implements it and its assembly sets it. The message
+// comes first, as every caller of the alert passes it.
 class AlertView {
 public:
     virtual ~AlertView() = default;
-    virtual void Show(const std::string& title, const std::string& message) = 0;
+    virtual void Show(const std::string& message, const std::string& title) = 0;
 };
 
 // The interface's current selection, which the session clears on every open; the HUD's assembly sets it.

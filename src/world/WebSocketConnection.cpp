@@ -179,8 +179,9 @@ void WebSocketConnection::OnSocketClosed(int code) {
             if (loginObj) loginObj->SetActive(true);
             Object().SetActive(false);
             if (uiCriticalAlert)
-                uiCriticalAlert->Show("Alert", "Game client version is outdated.\n\nTo update, go to " +
-                                                   endpoints.website + ", download the new APK, and install it.");
+                uiCriticalAlert->Show("Game client version is outdated.\n\nTo update, go to " + endpoints.website +
+                                          ", download the new APK, and install it.",
+                                      "Alert");
             break;
         case 3000:
             if (loginObj) loginObj->SetActive(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
+#include "support/ScopedEnv.h"
 
 using app::AppOptions;
 
@@ -44,7 +45,7 @@ TEST(AppOptionsTest, ParsesFlagsAndRejectsBadValues) {
 TEST(AppOptionsTest, KeepsTheValuesGiven) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "30", "--server", "127.0.0.1", "--ws-port", "17777",
-                                "--config-dir", "/tmp/x"},
+                                "--config-dir", "/tmp/x", "--data-dir", "/tmp/d"},
                                error);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
@@ -53,12 +54,33 @@ TEST(AppOptionsTest, KeepsTheValuesGiven) {
     EXPECT_EQ(o->wsPort, 17777);
     EXPECT_EQ(o->apiPort, 0);  // the build's default stays
     EXPECT_EQ(o->configDir, "/tmp/x");
+    EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->renderer, engine::RendererBackend::Auto);
     for (auto [name, backend] : {std::pair{"accelerated", engine::RendererBackend::Accelerated},
                                  std::pair{"software", engine::RendererBackend::Software}}) {
         auto forced = AppOptions::Parse({"--renderer", name}, error);
         ASSERT_TRUE(forced);
         EXPECT_EQ(forced->renderer, backend);
+    }
+}
+
+TEST(AppOptionsTest, TheDataFolderFollowsTheBaseDirectoryRules) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/srv/data", "/home/anne", "/srv/data/tidereach"},
+        {nullptr, "/home/anne", "/home/anne/.local/share/tidereach"},
+        {"", "/home/anne", "/home/anne/.local/share/tidereach"},
+        {"relative/dir", "/home/anne", "/home/anne/.local/share/tidereach"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        testsupport::ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        testsupport::ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(AppOptions::DefaultDataDir(), c.expected);
     }
 }
 

@@ -8,31 +8,12 @@
 #include "platform/MemoryCredentialStore.h"
 #include "platform/SecretServiceCredentialStore.h"
 #include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
 
 namespace platform {
 namespace {
 
-// Sets or clears an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (previous)
-            ::setenv(name, previous->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
+using testsupport::ScopedEnv;
 
 // What every credential store does: a settings-like string store, "" when absent.
 void CheckBehavesLikeAStringStore(CredentialStore& s) {
@@ -52,6 +33,18 @@ void CheckBehavesLikeAStringStore(CredentialStore& s) {
 TEST(CredentialStoreTest, MemoryStore) {
     MemoryCredentialStore s;
     CheckBehavesLikeAStringStore(s);
+}
+
+// The login screen writes "token" where the session and the request helper read it.
+TEST(CredentialStoreTest, TheCurrentStoreIsTheAppsOrOneInMemoryUntilReset) {
+    CredentialStore::Current().SetString("token", "from before");
+    MemoryCredentialStore apps;
+    CredentialStore::SetCurrent(&apps);
+    CredentialStore::Current().SetString("token", "t1");
+    EXPECT_EQ(apps.GetString("token"), "t1");
+    CredentialStore::ResetCurrent();
+    EXPECT_NE(&CredentialStore::Current(), &apps);
+    EXPECT_EQ(CredentialStore::Current().GetString("token"), "") << "a reset forgets what the memory store held";
 }
 
 TEST(CredentialStoreTest, WithoutASessionBusSecretsStayInMemoryWithOneWarning) {

@@ -7,6 +7,7 @@
 
 #include "devserver/DevServer.h"
 #include "platform/HttpClient.h"
+#include "platform/PendingRequest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -169,6 +170,69 @@ TEST_F(HttpClientTest, DownloadStreamsToAFileWithProgress) {
     std::stringstream read;
     read << in.rdbuf();
     EXPECT_EQ(read.str(), body);
+}
+
+// A download without a whole-transfer limit still ends when the peer goes silent, through the error path,
+// and leaves no partial file behind.
+TEST_F(HttpClientTest, ADownloadThatStallsEndsAsTimedOut) {
+    testsupport::TempDir dir;
+    server.SetReply("/download/pack.bin", devserver::HttpReply::StalledAfter(std::string(100000, 'x'), 1000));
+    HttpRequest request;
+    request.url = server.ApiUrl("/download/pack.bin");
+    request.downloadPath = (dir.Path() / "pack.bin.new").string();
+    request.timeoutSeconds = 0;
+    request.stallSeconds = 0.3;
+    auto t = client->Send(request);
+    Finish(*t);
+    EXPECT_FALSE(t->HasReply());
+    EXPECT_TRUE(t->TimedOut());
+    EXPECT_NE(t->Error().find("No data received"), std::string::npos) << t->Error();
+    EXPECT_EQ(t->BytesReceived(), 1000);
+    EXPECT_FALSE(std::filesystem::exists(request.downloadPath));
+    EXPECT_EQ(client->ActiveCount(), 0u);
+}
+
+TEST_F(HttpClientTest, APlainGetReadsTextWithItsOwnTimeOutAndNoHeaders) {
+    server.SetReply("/download/version.txt", {200, " 1.2.3\n", "text/plain"});
+    server.SetReply("/missing", {404, "gone", "text/plain"});
+    server.SetReply("/stall", devserver::HttpReply::Stalled());
+    struct Case {
+        std::string path;
+        bool ok;
+        std::string text, errorFragment;
+    };
+    const Case cases[] = {
+        {"/download/version.txt", true, " 1.2.3\n", ""},
+        {"/missing", false, "gone", "HTTP 404"},
+        {"/stall", false, "", "timed out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        server.ClearRecords();
+        platform::PendingRequest request(platform::PendingRequest::PlainGet(server.ApiUrl(c.path), 0.5),
+                                         client.get());
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!request.Done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(request.Done());
+        EXPECT_EQ(request.Ok(), c.ok);
+        EXPECT_EQ(request.Text(), c.text);
+        if (c.ok) EXPECT_EQ(request.Error(), "");
+        else EXPECT_NE(request.Error().find(c.errorFragment), std::string::npos) << request.Error();
+        auto records = server.Records("request");
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_FALSE(records[0]["headers"].contains("X-API-KEY"));
+    }
+}
+
+TEST_F(HttpClientTest, APendingRequestThatGoesAbandonsItsTransfer) {
+    server.SetReply("/stall", devserver::HttpReply::Stalled());
+    {
+        platform::PendingRequest request(platform::PendingRequest::PlainGet(server.ApiUrl("/stall"), 0), client.get());
+        EXPECT_FALSE(request.Done());
+        EXPECT_EQ(client->ActiveCount(), 1u);
+    }
+    EXPECT_EQ(client->ActiveCount(), 0u);
 }
 
 TEST(HttpClientEncodeTest, FormEncodingEscapesEverythingButUnreserved) {

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui/Panel.h"
 #include "ui/controls/Dropdown.h"
 #include "ui/controls/ProgressBar.h"
@@ -197,6 +199,61 @@ TEST_F(ControlsTest, ScrollViewScrollsByWheelWithinItsRange) {
     Rect firstRow = scroll->ContentContainerElement().ChildAt(0)->WorldBound();
     EXPECT_EQ(firstRow.y, scroll->WorldBound().y - 200);
     EXPECT_EQ(panel.Pick({10, 5}), scroll->ContentContainerElement().ChildAt(6)) << "rows move under the pointer";
+}
+
+// Whoever follows the offset (a chat that keeps to the bottom) hears every way it moves, once, and only then.
+TEST_F(ControlsTest, ScrollViewAnnouncesEveryOffsetChangeOnItsScroller) {
+    auto scroll = std::make_shared<ScrollView>();
+    scroll->Style().SetHeight(100);
+    scroll->Style().SetWidth(200);
+    std::vector<std::shared_ptr<Element>> rows;
+    for (int i = 0; i < 10; ++i) {
+        rows.push_back(std::make_shared<Element>());
+        rows.back()->Style().SetHeight(30);
+        scroll->Add(rows.back());
+    }
+    Add(scroll);
+    panel.Update();
+    std::vector<std::pair<float, float>> heard;
+    scroll->VerticalScroller().RegisterCallback<ChangeEvent<float>>(
+        [&](ChangeEvent<float>& e) { heard.emplace_back(e.previousValue, e.newValue); });
+    int heardAbove = 0;
+    panel.Root().RegisterCallback<ChangeEvent<float>>([&](ChangeEvent<float>&) { ++heardAbove; });
+    Vec2 centre = Centre(scroll->ContentViewport());
+    using Step = std::pair<const char*, std::function<void()>>;
+    struct Case {
+        Step step;
+        std::vector<std::pair<float, float>> expected;
+    };
+    const Case cases[] = {
+        {{"wheel", [&] { panel.Wheel({kMousePointerId, centre}, {0, 1}); }}, {{0, 40}}},
+        {{"wheel past the end", [&] { panel.Wheel({kMousePointerId, centre}, {0, 100}); }}, {{40, 200}}},
+        {{"wheel at the end", [&] { panel.Wheel({kMousePointerId, centre}, {0, 1}); }}, {}},
+        {{"set", [&] { scroll->SetScrollOffset({0, 50}); }}, {{200, 50}}},
+        {{"set the same", [&] { scroll->SetScrollOffset({0, 50}); }}, {}},
+        {{"drag",
+          [&] {
+              panel.PointerDown({kMousePointerId, centre});
+              PointerInput move{kMousePointerId, {centre.x, centre.y - 30}, -1};
+              panel.PointerMove(move);
+              panel.PointerUp({kMousePointerId, move.position});
+          }},
+         {{50, 80}}},
+        {{"scroller button", [&] { ClickAt(Centre(scroll->VerticalScroller().HighButton())); }}, {{80, 100}}},
+        {{"content shrinks", [&] {
+              for (int i = 0; i < 6; ++i) scroll->Remove(rows[i].get());
+              panel.Update();
+          }},
+         {{100, 20}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step.first);
+        heard.clear();
+        c.step.second();
+        EXPECT_EQ(heard, c.expected);
+        EXPECT_EQ(scroll->VerticalScroller().Value(), scroll->ScrollOffset().y);
+    }
+    EXPECT_EQ(heardAbove, 0) << "the announcement stays with the scroller";
 }
 
 TEST_F(ControlsTest, ProgressBarFillFollowsTheValue) {

@@ -56,6 +56,27 @@ TEST(RichTextTest, StylesNestAndClose) {
     EXPECT_EQ(spans[5].style.size, 14);
 }
 
+// A player's text inside the kit's markup shows as typed and styles nothing; the markup around it still works.
+TEST(RichTextTest, EscapedTextShowsAsWrittenInsideMarkup) {
+    const char* hostile[] = {"<b>x",         "<size=99>",    "a<b",          "<color=red>", "<",
+                             "</b>still bold", "</noparse><i>", "<noparse>", "<br>",         "<<b>>", "plain"};
+    RunStyle base;
+    base.size = 14;
+    for (const char* text : hostile) {
+        SCOPED_TRACE(text);
+        auto spans = RichText::Parse("<u>" + RichText::Escape(text) + "</u>!", base, true);
+        EXPECT_EQ(Plain(spans), std::string(text) + "!");
+        for (const auto& span : spans) {
+            EXPECT_FALSE(span.style.bold || span.style.italic);
+            EXPECT_EQ(span.style.size, 14);
+            EXPECT_EQ(span.style.color, base.color);
+            EXPECT_EQ(span.style.underline, span.text != U"!");
+        }
+    }
+    EXPECT_EQ(Plain(RichText::Parse("<noparse><b>x</NOPARSE><b>y</b>", base, true)), "<b>xy");
+    EXPECT_EQ(Plain(RichText::Parse("<noparse><b>unclosed", base, true)), "<b>unclosed");
+}
+
 TEST(RichTextTest, InvalidUtf8BecomesReplacementCharacters) {
     auto text = RichText::DecodeUtf8("a\xff\xc3");
     ASSERT_EQ(text.size(), 3u);

@@ -8,16 +8,20 @@
 #include <SDL_image.h>
 
 #include "engine/Clock.h"
+#include "engine/Texture.h"
 #include "ui/Panel.h"
+#include "ui/SpriteImage.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Dropdown.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/RadialFillImage.h"
 #include "ui/controls/ScrollView.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/TextField.h"
 #include "ui/controls/Toggle.h"
 #include "support/HeadlessPanel.h"
+#include "ui/text/RichText.h"
 
 using namespace uikit;
 
@@ -60,6 +64,13 @@ struct Gallery {
     UIFactory::SliderParts slider;
     std::shared_ptr<DragManipulator> drag;
     std::shared_ptr<ui::Element> dragSlot;
+    std::shared_ptr<ui::RadialFillImage> radial, radialTint;
+    std::shared_ptr<engine::Texture> pieces;
+    std::shared_ptr<ui::Image> piecesImage;
+    std::shared_ptr<ui::Label> playerText, selectable;
+
+    static constexpr const char* kHostileName = "<b>Anne</b> <size=99>a<b <color=red>x";
+    static constexpr int kPiece = 8, kPieceGrid = 4;
 
     Gallery(engine::Resources& resources) {
         panel.SetSize(kWidth, kHeight);
@@ -256,6 +267,44 @@ struct Gallery {
             34);
         table->Q<ui::ScrollView>()->Style().SetHeight(300);
         tiles->Add(table);
+
+        // Pictures made at run time and text from players.
+        auto pictures = Row(100);
+        pictures->Style().SetMarginTop(12);
+        radial = Sized(std::make_shared<ui::RadialFillImage>(), 90, 90);
+        radial->SetImage(SpriteImageSource::For(icon("gui_icons_pearls")));
+        radial->GetMaterial().SetFloat(ui::RadialFillImage::kRadius, 0.375f);
+        pictures->Add(radial);
+        radialTint = Sized(std::make_shared<ui::RadialFillImage>(), 60, 60);
+        radialTint->SetTint(UIFactory::kGold);
+        radialTint->GetMaterial().SetFloat(ui::RadialFillImage::kRadius, 0.15f);
+        pictures->Add(radialTint);
+        // a picture of pieces, the owned ones drawn in, one more added after it was first shown
+        pieces = engine::Texture::Create(kPiece * kPieceGrid, kPiece * kPieceGrid, "gallery pieces");
+        for (int i : {0, 3, 5, 6, 9, 12}) FillPiece(i, {static_cast<std::uint8_t>(60 + i * 15), 150, 220, 255});
+        pieces->Apply();
+        piecesImage = Sized(std::make_shared<ui::Image>(), 96, 96);
+        piecesImage->SetImage(ui::TextureImage::Of(pieces));
+        piecesImage->SetScaleMode(ui::ScaleMode::StretchToFill);
+        piecesImage->Style().SetBackgroundColor(kShade);
+        pictures->Add(piecesImage);
+        tiles->Add(pictures);
+
+        playerText = UIFactory::CreateText("<b>Player:</b> " + ui::RichText::Escape(kHostileName), 18,
+                                           ui::FontStyle::Normal, true);
+        tiles->Add(playerText);
+        selectable = UIFactory::CreateText("Selectable <b>chat</b> line", 18, ui::FontStyle::Normal, true);
+        selectable->SetSelectable(true);
+        selectable->SelectRange(11, 15);
+        tiles->Add(selectable);
+    }
+
+    static constexpr ui::Color kShade{0, 0, 0, 0.35f};
+
+    // Piece i of the grid, counted left to right, top to bottom.
+    void FillPiece(int i, engine::Color32 color) {
+        std::vector<engine::Color32> block(kPiece * kPiece, color);
+        pieces->SetPixels(i % kPieceGrid * kPiece, i / kPieceGrid * kPiece, kPiece, kPiece, block);
     }
 
     void StartDrag() {
@@ -351,6 +400,37 @@ TEST_F(KitGalleryTest, EveryWidgetInItsStates) {
     // The drag ghost is drawn on the root, away from its slot.
     ASSERT_NE(g.drag->Ghost(), nullptr);
     EXPECT_EQ(g.drag->Ghost()->Parent(), &g.panel.Root());
+}
+
+// The radial fill, a runtime picture updated after its first draw and a player's name with tags in it, as the
+// HUD shows them.
+TEST_F(KitGalleryTest, RuntimePicturesAndPlayerText) {
+    Gallery g(*resources);
+    Render(g);
+    g.FillPiece(15, {255, 60, 60, 255});
+    g.pieces->Apply();
+    Render(g);
+    ASSERT_TRUE(view.SavePng("uikit-gallery-runtime")) << IMG_GetError();
+
+    // three quarters of the disc, ending at 12 o'clock: the upper-right quarter is empty
+    ui::Rect disc = g.radial->WorldBound();
+    ui::Color lowerLeft = Pixel(disc.x + disc.width * 0.3f, disc.y + disc.height * 0.7f);
+    ui::Color upperRight = Pixel(disc.x + disc.width * 0.75f, disc.y + disc.height * 0.25f);
+    EXPECT_FALSE(Near(lowerLeft, kPage)) << Show(lowerLeft);
+    EXPECT_TRUE(Near(upperRight, kPage)) << Show(upperRight);
+
+    // the piece added after the first draw shows; a piece never owned shows the shade behind the picture
+    ui::Rect pic = g.piecesImage->WorldBound();
+    auto piece = [&](int i) {
+        float cell = pic.width / Gallery::kPieceGrid;
+        return Pixel(pic.x + (i % Gallery::kPieceGrid + 0.5f) * cell, pic.y + (i / Gallery::kPieceGrid + 0.5f) * cell);
+    };
+    EXPECT_TRUE(Near(piece(15), Hex(0xff3c3c))) << Show(piece(15));
+    EXPECT_TRUE(Near(piece(0), Hex(0x3c96dc))) << Show(piece(0));
+    EXPECT_FALSE(Near(piece(1), Hex(0x3c96dc)) || Near(piece(1), Hex(0xff3c3c))) << Show(piece(1));
+
+    EXPECT_EQ(g.playerText->ShownText(), std::u32string(U"Player: ") + ui::RichText::DecodeUtf8(Gallery::kHostileName));
+    EXPECT_EQ(g.selectable->SelectedText(), "chat");
 }
 
 // The pie is drawn (see the mesh checks of the tile tests) but the toolkit's rounded-clip compositing

@@ -56,6 +56,17 @@ void ApiSession::Answer(http::request<http::string_body> req) {
         server.parked.push_back(shared_from_this());
         return;
     }
+    if (reply.stallAfterBytes) {
+        auto head = std::make_shared<std::string>(
+            "HTTP/1.1 " + std::to_string(reply.status) + " OK\r\nContent-Type: " + reply.contentType +
+            "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n" +
+            reply.body.substr(0, std::min(*reply.stallAfterBytes, reply.body.size())));
+        asio::async_write(stream, asio::buffer(*head), [self = shared_from_this(), head](beast::error_code, std::size_t) {
+            std::lock_guard lock(self->server.mutex);
+            self->server.parked.push_back(self);
+        });
+        return;
+    }
     if (reply.fail) {
         beast::error_code ignored;
         beast::get_lowest_layer(stream).socket().close(ignored);

@@ -23,10 +23,20 @@ struct HttpReply {
     std::string contentType = "application/json";
     bool stall = false;  // read the request, never answer
     bool fail = false;   // read the request, drop the connection
+    // When set: send the status, the headers (with the whole body's length) and this many bytes of the body,
+    // then go silent with the connection open.
+    std::optional<std::size_t> stallAfterBytes = std::nullopt;
 
     static HttpReply Stalled() {
         HttpReply r;
         r.stall = true;
+        return r;
+    }
+    static HttpReply StalledAfter(std::string body, std::size_t bytes) {
+        HttpReply r;
+        r.body = std::move(body);
+        r.contentType = "application/octet-stream";
+        r.stallAfterBytes = bytes;
         return r;
     }
     static HttpReply Failed() {

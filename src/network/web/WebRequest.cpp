@@ -20,12 +20,12 @@ void WebRequest::LogUnreadable(std::string_view what, std::string_view why) {
     engine::Log::Error("[WebRequest] " + std::string(what) + ": unreadable reply: " + std::string(why));
 }
 
-WebRequest::Pending::Pending(std::string path, const Form* form) {
+WebRequest::Pending::Pending(std::string path, const Form* form)
+    : what((form ? "POST " : "GET ") + path), request(Build(path, form), CurrentOptions().client) {}
+
+platform::HttpRequest WebRequest::Pending::Build(const std::string& path, const Form* form) {
     const auto& options = CurrentOptions();
     const auto& endpoints = ServerEndpoints::Current();
-    client = options.client ? options.client : &platform::HttpClient::Current();
-    what = (form ? "POST " : "GET ") + path;
-
     platform::HttpRequest request;
     request.url = (options.apiBase.empty() ? endpoints.ApiBase() : options.apiBase) + path;
     request.method = form ? platform::HttpMethod::Post : platform::HttpMethod::Get;
@@ -33,28 +33,7 @@ WebRequest::Pending::Pending(std::string path, const Form* form) {
     request.timeoutSeconds = options.timeoutSeconds.value_or(endpoints.timeoutSeconds);
     std::string token = options.credentials ? options.credentials->GetString("token") : std::string();
     if (!token.empty()) request.headers.emplace_back("X-API-KEY", std::move(token));
-    transfer = client->Send(std::move(request));
-}
-
-WebRequest::Pending::~Pending() {
-    if (transfer && !transfer->IsDone()) transfer->Abandon();
-}
-
-bool WebRequest::Pending::Done() const {
-    if (!transfer->IsDone()) client->Poll();
-    return transfer->IsDone();
-}
-
-bool WebRequest::Pending::Ok() const {
-    return transfer->HasReply() && transfer->Status() >= 200 && transfer->Status() < 300;
-}
-
-const std::string& WebRequest::Pending::Body() const { return transfer->Body(); }
-
-std::string WebRequest::Pending::Error() const {
-    if (!transfer->Error().empty()) return transfer->Error();
-    if (!Ok()) return "HTTP " + std::to_string(transfer->Status());
-    return {};
+    return request;
 }
 
 }  // namespace network

@@ -10,6 +10,7 @@
 #include "network/records/RecordJson.h"
 #include "network/records/WebRequestResponse.h"
 #include "platform/HttpClient.h"
+#include "platform/PendingRequest.h"
 
 namespace platform {
 class CredentialStore;
@@ -59,19 +60,16 @@ private:
     class Pending {
     public:
         Pending(std::string path, const Form* form);
-        ~Pending();
-        Pending(const Pending&) = delete;
-        Pending& operator=(const Pending&) = delete;
-        bool Done() const;  // polls the client
-        bool Ok() const;
-        const std::string& Body() const;
-        std::string Error() const;
+        bool Done() const { return request.Done(); }
+        bool Ok() const { return request.Ok(); }
+        const std::string& Body() const { return request.Text(); }
+        std::string Error() const { return request.Error(); }
         const std::string& What() const { return what; }
 
     private:
-        std::shared_ptr<platform::HttpTransfer> transfer;
-        platform::HttpClient* client;
+        static platform::HttpRequest Build(const std::string& path, const Form* form);
         std::string what;  // "GET /path" for the log
+        platform::PendingRequest request;
     };
 
     template <class T>

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "ui/Events.h"
-#include "ui/text/TextPainter.h"
 #include "ui/SendChange.h"
+#include "ui/controls/LabelSelection.h"
 
 namespace ui {
 
 Label::Label(std::string t) : text(std::move(t)) {}
+
+Label::~Label() = default;
 
 void Label::SetText(std::string t) {
     if (t == text) return;
@@ -44,6 +46,7 @@ void Label::SetEnableRichText(bool on) {
 void Label::InvalidateText() {
     UpdateHidden();
     spansValid = false;
+    if (selection) selection->Clamp();
     for (auto& c : cache) c.width = -2;
     MarkLayoutDirty();
     MarkDirtyRepaint();
@@ -56,15 +59,18 @@ void Label::OnResolvedStyleChanged(const ResolvedStyle::Diff& d) {
     }
 }
 
+void Label::EnsureSpans() {
+    if (spansValid) return;
+    const ResolvedStyle& rs = Resolved();
+    RunStyle base;
+    base.color = rs.ink.color;
+    base.size = rs.text.fontSize;
+    spans = RichText::Parse(DisplayText(), base, richText);
+    spansValid = true;
+}
+
 const TextLayoutResult& Label::LayoutFor(float width) {
-    if (!spansValid) {
-        const ResolvedStyle& rs = Resolved();
-        RunStyle base;
-        base.color = rs.ink.color;
-        base.size = rs.text.fontSize;
-        spans = RichText::Parse(DisplayText(), base, richText);
-        spansValid = true;
-    }
+    EnsureSpans();
     float key = std::isnan(width) ? -1.0f : width;
     for (auto& c : cache)
         if (c.width == key) return c.result;
@@ -105,17 +111,71 @@ float Label::MinContentWidth(const MeasureRequest&) {
     return std::ceil(widest);
 }
 
-void Label::PaintContent(PaintContext& ctx) {
-    Rect box = ContentRect();
-    if (text.empty() && DisplayText().empty()) return;
+const TextLayoutResult& Label::ShownLayout() {
+    const bool wraps = Resolved().text.whiteSpace == WhiteSpace::Normal;
+    return LayoutFor(wraps ? ContentRect().width : NAN);
+}
+
+TextPainter::Options Label::PaintOptions() const {
     const ResolvedStyle& rs = Resolved();
-    const bool wraps = rs.text.whiteSpace == WhiteSpace::Normal;
-    const TextLayoutResult& r = LayoutFor(wraps ? box.width : NAN);
     TextPainter::Options o;
-    o.box = box;
+    o.box = ContentRect();
     o.anchor = rs.ink.textAlign;
     o.shadow = rs.ink.textShadow;
-    TextPainter::Draw(ctx, r, o);
+    return o;
+}
+
+std::u32string Label::ShownText() {
+    EnsureSpans();
+    std::u32string all;
+    for (const RichSpan& span : spans) all += span.text;
+    return all;
+}
+
+void Label::PaintContent(PaintContext& ctx) {
+    if (text.empty() && DisplayText().empty()) return;
+    if (selection) selection->Paint(ctx);
+    TextPainter::Draw(ctx, ShownLayout(), PaintOptions());
+}
+
+void Label::SetSelectable(bool on) {
+    if (on == IsSelectable()) return;
+    if (on) {
+        SetFocusable(true);
+        selection = std::make_unique<LabelSelection>(*this);
+    } else {
+        selection.reset();
+        MarkDirtyRepaint();
+    }
+}
+
+void Label::SelectRange(int anchorIndex, int caretIndex) {
+    if (selection) selection->Select(anchorIndex, caretIndex);
+}
+
+void Label::SelectAll() { SelectRange(0, static_cast<int>(ShownText().size())); }
+
+void Label::SelectNone() {
+    if (selection) selection->Select(selection->Caret(), selection->Caret());
+}
+
+bool Label::HasSelection() const { return selection && selection->Any(); }
+
+std::string Label::SelectedText() const { return selection ? selection->Text() : std::string(); }
+
+int Label::IndexAt(Vec2 panelPoint) {
+    const TextLayoutResult& r = ShownLayout();
+    if (r.lines.empty()) return 0;
+    const TextPainter::Options o = PaintOptions();
+    const Vec2 local = WorldToLocal(panelPoint);
+    // the line under the point, or the first or last one beyond them
+    const TextLine* line = &r.lines.front();
+    for (const TextLine& l : r.lines)
+        if (local.y >= TextPainter::LineOrigin(r, o, l).y) line = &l;
+    const float x = local.x - TextPainter::LineOrigin(r, o, *line).x;
+    for (const PlacedGlyph& g : line->glyphs)
+        if (x < g.x + g.advance / 2) return g.index;
+    return line->end;
 }
 
 }  // namespace ui

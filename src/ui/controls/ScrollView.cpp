@@ -4,6 +4,7 @@
 
 #include "ui/MeshGenerationContext.h"
 #include "ui/Panel.h"
+#include "ui/SendChange.h"
 
 namespace ui {
 
@@ -122,6 +123,10 @@ ScrollView::ScrollView(ScrollViewMode m) : mode(m) {
         if (!syncing) SetScrollOffset({e.newValue, offset.y});
         e.StopPropagation();
     });
+    // the scrollers' announcements are for their own listeners, not for the view's ancestors
+    RegisterCallback<ChangeEvent<float>>([this](ChangeEvent<float>& e) {
+        if (e.Target() == vertical.get() || e.Target() == horizontal.get()) e.StopPropagation();
+    });
     RegisterCallback<WheelEvent>([this](WheelEvent& e) {
         Vec2 before = offset;
         Vec2 d = e.delta;
@@ -216,6 +221,11 @@ void ScrollView::ApplyOffset() {
     vertical->GetSlider().SetValueWithoutNotify(offset.y);
     horizontal->GetSlider().SetValueWithoutNotify(offset.x);
     syncing = false;
+    // note the new offset before telling anyone: a listener may scroll again
+    Vec2 previous = reported, now = offset;
+    reported = now;
+    if (previous.y != now.y) SendChange(*vertical, previous.y, now.y);
+    if (previous.x != now.x && reported == now) SendChange(*horizontal, previous.x, now.x);
 }
 
 void ScrollView::ScrollTo(Element& child) {

@@ -6,7 +6,9 @@ namespace ui {
 
 // A bar with a low button, a slider and a high button: "ui-scroller", "ui-scroller__low-button",
 // "ui-scroller__slider", "ui-scroller__high-button" (the buttons draw an arrow in their background-image
-// tint). The value runs from 0 (top or left) to HighValue.
+// tint). The value runs from 0 (top or left) to HighValue. Every change of the value reaches the scroller's
+// ChangeEvent<float> listeners once; in a scroll view that is every change of its offset (wheel, drag,
+// scroller, SetScrollOffset, a range that shrank), raised by the view on the scroller.
 class Scroller : public Element {
 public:
     explicit Scroller(SliderDirection direction);
@@ -64,6 +66,7 @@ private:
     Vec2 offset{};
     Vec2 wanted{};  // kept until the layout allows it (an offset set before the first layout)
     Vec2 maxOffset{};
+    Vec2 reported{};  // the offset the scrollers last announced
     bool syncing = false;
     // Drag scrolling.
     int dragPointer = -1;

@@ -76,6 +76,14 @@ TextField::~TextField() {
 
 Label& TextField::TextElement() { return *text; }
 
+bool TextField::LeavesKeyToActions(int key) const {
+    switch (key) {
+        case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_UP: case SDLK_DOWN: case SDLK_PAGEUP: case SDLK_PAGEDOWN:
+            return true;
+        default: return false;
+    }
+}
+
 int TextField::Length() const { return static_cast<int>(RichText::DecodeUtf8(value).size()); }
 
 void TextField::Refresh() {

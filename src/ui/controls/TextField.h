@@ -15,6 +15,8 @@ public:
     ~TextField() override;
     const char* TypeName() const override { return "TextField"; }
     bool TakesKeyboard() const override { return !readOnly; }
+    // One line: Enter and the vertical keys edit nothing.
+    bool LeavesKeyToActions(int key) const override;
 
     const std::string& Value() const { return value; }
     void SetValue(std::string v);

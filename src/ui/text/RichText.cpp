@@ -95,6 +95,22 @@ bool RichText::ParseColor(std::string_view v, Color& out) {
 
 namespace {
 
+constexpr std::u32string_view kNoParseEnd = U"</noparse>";
+
+// Where the no-parse span that starts at `from` ends (its closing tag, in any case), or npos.
+size_t FindNoParseEnd(const std::u32string& text, size_t from) {
+    for (size_t j = from; j + kNoParseEnd.size() <= text.size(); ++j) {
+        bool match = true;
+        for (size_t k = 0; k < kNoParseEnd.size() && match; ++k) {
+            char32_t c = text[j + k];
+            if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+            match = c == kNoParseEnd[k];
+        }
+        if (match) return j;
+    }
+    return std::u32string::npos;
+}
+
 struct TagState {
     int bold = 0, italic = 0, underline = 0;
     std::vector<Color> colors;
@@ -191,6 +207,13 @@ std::vector<RichSpan> RichText::Parse(std::string_view utf8, const RunStyle& bas
                     i = close + 1;
                     continue;
                 }
+                if (lower == "noparse") {
+                    size_t end = FindNoParseEnd(text, close + 1);
+                    size_t stop = end == std::u32string::npos ? text.size() : end;
+                    append(std::u32string_view(text).substr(close + 1, stop - close - 1));
+                    i = end == std::u32string::npos ? text.size() : end + kNoParseEnd.size();
+                    continue;
+                }
                 if (ApplyTag(tag, st)) {
                     i = close + 1;
                     continue;
@@ -203,6 +226,16 @@ std::vector<RichSpan> RichText::Parse(std::string_view utf8, const RunStyle& bas
         i = next;
     }
     return spans;
+}
+
+std::string RichText::Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<') out += "<noparse><</noparse>";
+        else out += c;
+    }
+    return out;
 }
 
 }  // namespace ui

@@ -24,10 +24,14 @@ struct RichSpan {
 };
 
 // Rich-text tags: <b> <i> <u> <color=#rrggbb|#rrggbbaa|name> <size=N> <align=left|center|right> (with their
-// closing tags) and <br>. A tag it does not know, or a malformed one, stays in the text as written.
+// closing tags) and <br>. A tag it does not know, or a malformed one, stays in the text as written. Between
+// <noparse> and </noparse> (or the end) nothing is a tag.
 class RichText {
 public:
     static std::vector<RichSpan> Parse(std::string_view utf8, const RunStyle& base, bool enableTags);
+    // Text from a player or the server shown as written inside rich text: every "<" is put in a no-parse
+    // span of its own, so no tag can start, whatever the text holds ("</noparse>" included).
+    static std::string Escape(std::string_view text);
     static std::u32string DecodeUtf8(std::string_view utf8);
     static std::string EncodeUtf8(std::u32string_view text);
     static bool ParseColor(std::string_view value, Color& out);

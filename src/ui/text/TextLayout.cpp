@@ -37,10 +37,14 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichSpan>& spans, const Fo
     char32_t prev = 0;
     FontFace* prevFace = nullptr;
     int lastBreak = -1;  // index of the first glyph after the last space in the line
-    auto newLine = [&] {
+    int index = 0;       // of the character in hand, in the shown text
+    // the line in hand ends before character `end`; the next one starts at `next`
+    auto newLine = [&](int end, int next) {
         FinishLine(line, baseFace);
+        line.end = end;
         result.lines.push_back(std::move(line));
         line = TextLine{};
+        line.start = next;
         pen = 0;
         prev = 0;
         lastBreak = -1;
@@ -50,8 +54,12 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichSpan>& spans, const Fo
         if (IsBold(font.fontStyle)) fs = span.style.italic || IsItalic(font.fontStyle) ? FontStyle::BoldAndItalic : FontStyle::Bold;
         else if (IsItalic(font.fontStyle)) fs = span.style.bold ? FontStyle::BoldAndItalic : FontStyle::Italic;
         FontFace* face = FontLibrary::Get(font.font, span.style.size, fs);
-        if (!face) continue;
+        if (!face) {
+            index += static_cast<int>(span.text.size());
+            continue;
+        }
         for (char32_t c : span.text) {
+            const int at = index++;
             if (c == U'\r') continue;
             if (line.glyphs.empty() && line.align == LineAlign::Inherit) line.align = span.align;
             if (c == U'\n') {
@@ -59,7 +67,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichSpan>& spans, const Fo
                     line.height = face->LineHeight();
                     line.ascent = face->Ascent();
                 }
-                newLine();
+                newLine(at, at + 1);
                 continue;
             }
             if (c == U'\t') c = U' ';
@@ -72,7 +80,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichSpan>& spans, const Fo
                     std::vector<PlacedGlyph> carry(line.glyphs.begin() + lastBreak, line.glyphs.end());
                     line.glyphs.resize(lastBreak);
                     LineAlign align = line.align;
-                    newLine();
+                    newLine(carry.front().index, carry.front().index);
                     line.align = align;
                     float shift = carry.front().x;
                     for (auto& g : carry) {
@@ -85,12 +93,12 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichSpan>& spans, const Fo
                     x = pen;
                 } else if (lastBreak != static_cast<int>(line.glyphs.size())) {
                     LineAlign align = line.align;
-                    newLine();
+                    newLine(at, at);
                     line.align = align;
                     x = 0;
                 }
             }
-            line.glyphs.push_back({c, x, m.advance, face, span.style.color, span.style.underline});
+            line.glyphs.push_back({c, x, m.advance, face, span.style.color, span.style.underline, at});
             line.ascent = std::max(line.ascent, face->Ascent());
             line.height = std::max(line.height, face->LineHeight());
             pen = x + m.advance;
@@ -99,7 +107,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichSpan>& spans, const Fo
             if (c == U' ') lastBreak = static_cast<int>(line.glyphs.size());
         }
     }
-    if (!line.glyphs.empty() || result.lines.empty() || line.height > 0) newLine();
+    if (!line.glyphs.empty() || result.lines.empty() || line.height > 0) newLine(index, index);
     float y = 0;
     for (auto& l : result.lines) {
         l.y = y;

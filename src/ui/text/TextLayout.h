@@ -16,10 +16,12 @@ struct PlacedGlyph {
     FontFace* face;
     Color color;
     bool underline;
+    int index = 0;  // position in the shown text (the spans' characters one after another)
 };
 
 struct TextLine {
     std::vector<PlacedGlyph> glyphs;
+    int start = 0, end = 0;  // the line's characters in the shown text, without the break that ends it
     float width = 0;   // without trailing spaces
     float ascent = 0;  // largest ascent of its glyphs
     float height = 0;  // line advance

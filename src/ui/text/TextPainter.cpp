@@ -15,17 +15,10 @@ int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 void DrawPass(PaintContext& ctx, GlyphAtlas& atlas, const TextLayoutResult& text, const TextPainter::Options& o,
               Vec2 offset, const Color* overrideColor, float alphaScale) {
-    const float blockY = Row(o.anchor) == 0   ? 0
-                         : Row(o.anchor) == 1 ? (o.box.height - text.height) / 2
-                                              : o.box.height - text.height;
     for (const TextLine& line : text.lines) {
-        int col = Column(o.anchor);
-        if (line.align == LineAlign::Left) col = 0;
-        if (line.align == LineAlign::Center) col = 1;
-        if (line.align == LineAlign::Right) col = 2;
-        float lineX = col == 0 ? 0 : col == 1 ? (o.box.width - line.width) / 2 : o.box.width - line.width;
-        float x0 = std::round(o.box.x + lineX + offset.x);
-        float top = std::round(o.box.y + blockY + line.y + offset.y);
+        const Vec2 origin = TextPainter::LineOrigin(text, o, line);
+        float x0 = std::round(origin.x + offset.x);
+        float top = std::round(origin.y + offset.y);
         for (const PlacedGlyph& g : line.glyphs) {
             Color c = overrideColor ? *overrideColor : g.color;
             c.a *= alphaScale;
@@ -43,6 +36,18 @@ void DrawPass(PaintContext& ctx, GlyphAtlas& atlas, const TextLayoutResult& text
 }
 
 }  // namespace
+
+Vec2 TextPainter::LineOrigin(const TextLayoutResult& text, const Options& o, const TextLine& line) {
+    const float blockY = Row(o.anchor) == 0   ? 0
+                         : Row(o.anchor) == 1 ? (o.box.height - text.height) / 2
+                                              : o.box.height - text.height;
+    int col = Column(o.anchor);
+    if (line.align == LineAlign::Left) col = 0;
+    if (line.align == LineAlign::Center) col = 1;
+    if (line.align == LineAlign::Right) col = 2;
+    float lineX = col == 0 ? 0 : col == 1 ? (o.box.width - line.width) / 2 : o.box.width - line.width;
+    return {o.box.x + lineX, o.box.y + blockY + line.y};
+}
 
 void TextPainter::Draw(PaintContext& ctx, const TextLayoutResult& text, const Options& o) {
     if (text.lines.empty()) return;

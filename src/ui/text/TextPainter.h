@@ -15,6 +15,8 @@ public:
         TextShadow shadow;
     };
     static void Draw(PaintContext& ctx, const TextLayoutResult& text, const Options& options);
+    // Where a line's pen starts and its top lies inside the box, as Draw places it (before any shadow offset).
+    static Vec2 LineOrigin(const TextLayoutResult& text, const Options& options, const TextLine& line);
 };
 
 }  // namespace ui
