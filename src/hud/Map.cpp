@@ -1,7 +1,5 @@
 #include "hud/Map.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -348,7 +346,7 @@ void Map::ClaimBonusMap(const std::string& mapId, std::function<void()> done) {
     StartRoutine(network::WebRequest::Post<std::string>(
         "/bonus-maps/claim", {{"mapId", mapId}}, [done = std::move(done)](std::string, std::string) { done(); },
         WhileAlive(this, [](Map& unit, std::string message) {
-            if (UICriticalAlert* alert = unit.uiCriticalAlert.Get()) alert->Show("Alert", message);
+            if (UICriticalAlert* alert = unit.uiCriticalAlert.Get()) alert->Show(message, "Alert");
         })));
 }
 
@@ -369,34 +367,27 @@ std::vector<bool> Map::ParseOwnedPieces(const std::string& pieces) {
     return owned;
 }
 
-ui::ImageHandle Map::ComposePieces(const std::vector<bool>& owned,
-                                   const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kPiecesTextureSize, kPiecesTextureSize, 32,
-                                                         SDL_PIXELFORMAT_RGBA32);
-    if (!canvas) {
-        engine::Log::Error(std::string("Bonus map picture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+std::shared_ptr<engine::Texture> Map::ComposePieces(const std::vector<bool>& owned,
+                                                    const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
+    auto picture = engine::Texture::Create(kPiecesTextureSize, kPiecesTextureSize, "bonus-map-pieces");
+    if (!picture) return nullptr;
     // only pieces with a block of the picture and a sprite of their own are drawn
     const std::size_t drawable = std::min({owned.size(), sprites.size(), static_cast<std::size_t>(kMaxPieces)});
     for (std::size_t i = 0; i < drawable; ++i) {
         const engine::Sprite* sprite = sprites[i].get();
-        if (!owned[i] || !sprite || !sprite->texture || !sprite->texture->Surface()) continue;
-        SDL_Surface* source = sprite->texture->Surface();
-        SDL_Rect from{static_cast<int>(sprite->rect.x), static_cast<int>(sprite->rect.y),
-                      std::min(static_cast<int>(sprite->rect.width), kPieceSize),
-                      std::min(static_cast<int>(sprite->rect.height), kPieceSize)};
+        if (!owned[i] || !sprite || !sprite->texture) continue;
+        const int w = std::min(static_cast<int>(sprite->rect.width), kPieceSize);
+        const int h = std::min(static_cast<int>(sprite->rect.height), kPieceSize);
+        if (w <= 0 || h <= 0) continue;
+        const auto pixels =
+            sprite->texture->GetPixels(static_cast<int>(sprite->rect.x), static_cast<int>(sprite->rect.y), w, h);
         // piece 1 is the top-left block; pieces run left to right, then top to bottom
-        SDL_Rect to{static_cast<int>(i % kPiecesPerRow) * kPieceSize, static_cast<int>(i / kPiecesPerRow) * kPieceSize,
-                    from.w, from.h};
-        SDL_BlendMode mode;
-        SDL_GetSurfaceBlendMode(source, &mode);
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);  // a copy of the pixels, alpha included
-        SDL_BlitSurface(source, &from, canvas, &to);
-        SDL_SetSurfaceBlendMode(source, mode);
+        const int x = static_cast<int>(i % kPiecesPerRow) * kPieceSize;
+        const int y = static_cast<int>(i / kPiecesPerRow) * kPieceSize;
+        picture->SetPixels(x, y, w, h, pixels);
     }
-    return ui::TextureImage::Of(std::make_shared<engine::Texture>(canvas, "bonus-map-pieces"));
+    picture->Apply();
+    return picture;
 }
 
 void Map::BonusMapDetailScope::OnBonusMapsLoaded(const std::vector<DataPlayerBonusMaps>& list) {
@@ -423,7 +414,7 @@ void Map::BonusMapDetailScope::OnBonusMapsLoaded(const std::vector<DataPlayerBon
     holder->Style().SetAlignItems(ui::Align::Center);
     holder->Style().SetJustifyContent(ui::Justify::Center);
     auto picture = std::make_shared<ui::Image>();
-    picture->SetImage(ComposePieces(owned, sprites));
+    if (auto pieces = ComposePieces(owned, sprites)) picture->SetImage(ui::TextureImage::Of(pieces));
     picture->Style().SetWidth(ui::Length::Px(384));
     picture->Style().SetHeight(ui::Length::Px(384));
     holder->Add(picture);

@@ -13,6 +13,9 @@
 #include "uikit/UIFactory.h"
 #include "world/SessionEvents.h"
 
+namespace engine {
+class Texture;
+}
 namespace ui {
 class Element;
 class ScrollView;
@@ -107,8 +110,8 @@ public:
     static std::vector<bool> ParseOwnedPieces(const std::string& pieces);
     // The 512 x 512 picture with piece i's sprite in block (i mod 8, i / 8) from the top left, for the owned
     // pieces that have a block and a sprite.
-    static ui::ImageHandle ComposePieces(const std::vector<bool>& owned,
-                                         const std::vector<std::shared_ptr<engine::Sprite>>& sprites);
+    static std::shared_ptr<engine::Texture> ComposePieces(const std::vector<bool>& owned,
+                                                          const std::vector<std::shared_ptr<engine::Sprite>>& sprites);
 
     static void ResetState();
 

@@ -185,7 +185,7 @@ void MiniMap::OnSurveySubmitted() {
 void MiniMap::OnSurveyFailed(const std::string& message) {
     surveySending = false;
     if (surveySubmitButton) surveySubmitButton->SetEnabled(true);
-    if (UICriticalAlert* alert = criticalAlert.Get()) alert->Show("Alert", message);
+    if (UICriticalAlert* alert = criticalAlert.Get()) alert->Show(message, "Alert");
 }
 
 }  // namespace hud

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -88,9 +86,10 @@ TEST_F(MapWindowTest, TheGridGroupsTheServersMapsAndMarksWhatTheShipCanReach) {
     server->SetReply("/maps", Json(kMaps));
     auto& ship = s.LocalShip({0, 0}, 2, 5);
     ship.items = {{"special_5", 3}};
-    s.Root().Add(std::make_shared<ui::Element>());  // a unit built after the window
+    auto later = std::make_shared<ui::Element>();  // a unit built after the window
+    s.Root().Add(later);
     ASSERT_TRUE(OpenAndLoad(s, line));
-    EXPECT_EQ(s.Root().ChildAt(s.Root().ChildCount() - 1), s.window->container.get()) << "drawn over the HUD";
+    EXPECT_GT(s.Root().IndexOf(s.window->container.get()), s.Root().IndexOf(later.get())) << "drawn over the HUD";
 
     auto requests = server->Records("request");
     ASSERT_EQ(requests.size(), 1u);
@@ -261,9 +260,8 @@ TEST_F(MapWindowTest, TheCurrentGroupIsScrolledIntoView) {
     // a ship on a map the list does not hold: rows x 90, as far as the view goes
     s.window->Close();
     scene::ShipRegistry::myLocalMapEntity->mapId = 99;
-    s.window->Open();
-    ASSERT_TRUE(line.RunUntil([&] { return server->Records("request").size() == 2; }));
-    s.Frames(3);
+    s.window->maps.clear();
+    ASSERT_TRUE(OpenAndLoad(s, line));
     s.Render(10);
     const float end = s.window->mapScroll->ScrollOffset().y;
     EXPECT_GT(end, 3 * 90.0f);
@@ -294,42 +292,27 @@ TEST(MapPiecesTest, EachOwnedPieceFillsItsBlockFromTheTopLeftAndTheCountIsBounde
     // pieces 1, 10 and 64 owned, and more pieces than blocks or sprites
     std::vector<bool> owned(100, false);
     owned[0] = owned[9] = owned[63] = owned[80] = true;
-    ui::ImageHandle picture = Map::ComposePieces(owned, sprites);
+    auto picture = Map::ComposePieces(owned, sprites);
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Size(), (ui::Vec2{512, 512}));
-
-    // read the picture back through a renderer of its own
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_Texture* texture = picture->TextureFor(renderer);
-    ASSERT_NE(texture, nullptr);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderFlush(renderer);
-    auto alphaAt = [&](int x, int y) {
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(static_cast<Uint32*>(target->pixels)[y * target->pitch / 4 + x], target->format, &r, &g, &b, &a);
-        return a;
-    };
-    auto block = [&](int piece) {  // the centre of piece k's block
-        int i = piece - 1;
-        return std::pair{(i % 8) * 64 + 32, (i / 8) * 64 + 32};
+    EXPECT_EQ(picture->Width(), 512);
+    EXPECT_EQ(picture->Height(), 512);
+    // the centre of piece k's block, counted from the top left
+    auto alphaAt = [&](int piece) {
+        const int i = piece - 1;
+        return picture->GetPixel((i % 8) * 64 + 32, (i / 8) * 64 + 32).a;
     };
     for (int piece : {1, 10, 64}) {
         SCOPED_TRACE(piece);
-        auto [x, y] = block(piece);
-        EXPECT_GE(alphaAt(x, y), 250);
+        EXPECT_GE(alphaAt(piece), 250);
     }
     for (int piece : {2, 9, 57}) {
         SCOPED_TRACE(piece);
-        auto [x, y] = block(piece);
-        EXPECT_LE(alphaAt(x, y), 5);
+        EXPECT_EQ(alphaAt(piece), 0);
     }
-    engine::Texture::ForgetRenderer(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+    // a block holds its sprite's own pixels
+    const auto& ten = *sprites[9];
+    EXPECT_EQ(picture->GetPixel(9 % 8 * 64 + 3, 9 / 8 * 64 + 3),
+              ten.texture->GetPixel(static_cast<int>(ten.rect.x) + 3, static_cast<int>(ten.rect.y) + 3));
 }
 
 }  // namespace
