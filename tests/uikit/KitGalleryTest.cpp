@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "engine/Clock.h"
+#include "engine/Utf8.h"
 #include "engine/Texture.h"
 #include "ui/Panel.h"
 #include "ui/SpriteImage.h"
@@ -429,7 +430,7 @@ TEST_F(KitGalleryTest, RuntimePicturesAndPlayerText) {
     EXPECT_TRUE(Near(piece(0), Hex(0x3c96dc))) << Show(piece(0));
     EXPECT_FALSE(Near(piece(1), Hex(0x3c96dc)) || Near(piece(1), Hex(0xff3c3c))) << Show(piece(1));
 
-    EXPECT_EQ(g.playerText->ShownText(), std::u32string(U"Player: ") + ui::RichText::DecodeUtf8(Gallery::kHostileName));
+    EXPECT_EQ(g.playerText->ShownText(), std::u32string(U"Player: ") + engine::utf8::Decode(Gallery::kHostileName));
     EXPECT_EQ(g.selectable->SelectedText(), "chat");
 }
 
