@@ -31,6 +31,7 @@
 #include "uikit/SpriteImageSource.h"
 #include "uikit/TextUtils.h"
 #include "world/ActionsNetwork.h"
+#include "world/MapNetwork.h"
 
 namespace hud {
 
@@ -38,7 +39,7 @@ using uikit::UIFactory;
 
 namespace {
 
-constexpr ui::Color kPveGreen{0x1e / 255.0f, 0xd5 / 255.0f, 0x1e / 255.0f, 1};
+constexpr const char* kPveColor = "#1ed51e";
 constexpr ui::Color kGuildTagColor{1, 0.9803922f, 0.9803922f, 1};
 constexpr double kScrollDelayMs = 100;
 
@@ -62,7 +63,6 @@ std::shared_ptr<ui::Label> TileLabel(const std::string& text, float fontSize, ui
     s.SetPaddingBottom(ui::Length::Px(0));
     return label;
 }
-
 
 std::shared_ptr<ui::Element> Spacer(float height) {
     auto spacer = std::make_shared<ui::Element>();
@@ -227,7 +227,9 @@ std::shared_ptr<ui::Element> Map::BuildTile(const DataMaps& m, const std::shared
         tile->Add(name);
     }
     if (!m.pvp && m.isCustom == 0) {
-        auto pve = TileLabel("PvE", 16, kPveGreen);
+        ui::Color green{0, 1, 0, 1};
+        world::MapNetwork::ParseHtmlColor(kPveColor, green);
+        auto pve = TileLabel("PvE", 16, green);
         pve->Style().SetMarginBottom(ui::Length::Px(2));
         tile->Add(pve);
     }
