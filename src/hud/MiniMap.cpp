@@ -49,18 +49,21 @@ constexpr ui::Color kTreasureColor{1, 0.8431373f, 0, 1};
 constexpr float kMapObjectIconScale = 1.4f;
 constexpr float kDefaultIconWorldSize = 2.5f;
 
-std::shared_ptr<ui::Element> PlainLayer() {
-    auto layer = std::make_shared<ui::Element>();
-    // every layer covers the water area, so icon offsets count from the area's top-left
-    layer->SetPickingMode(ui::PickingMode::Ignore);
-    auto& s = layer->Style();
+// A pointer-transparent element over the whole of its parent.
+std::shared_ptr<ui::Element> Covering() {
+    auto element = std::make_shared<ui::Element>();
+    element->SetPickingMode(ui::PickingMode::Ignore);
+    auto& s = element->Style();
     s.SetPosition(ui::Position::Absolute);
     s.SetLeft(ui::Length::Px(0));
     s.SetTop(ui::Length::Px(0));
     s.SetWidth(ui::Length::Percent(100));
     s.SetHeight(ui::Length::Percent(100));
-    return layer;
+    return element;
 }
+
+// Every icon layer covers the water area, so icon offsets count from the area's top-left.
+std::shared_ptr<ui::Element> PlainLayer() { return Covering(); }
 
 void RemoveIcon(ui::Element* layer, ui::Image& icon) {
     if (layer && icon.Parent() == layer->ContentContainer()) layer->Remove(&icon);
@@ -396,15 +399,8 @@ void MiniMap::Awake() {
     fs.SetWidth(ui::Length::Px(MiniMapFrameSize));
     fs.SetHeight(ui::Length::Px(MiniMapFrameSize));
 
-    frameOverlay = std::make_shared<ui::Element>();
-    frameOverlay->SetPickingMode(ui::PickingMode::Ignore);
-    auto& os = frameOverlay->Style();
-    os.SetPosition(ui::Position::Absolute);
-    os.SetTop(ui::Length::Px(0));
-    os.SetLeft(ui::Length::Px(0));
-    os.SetWidth(ui::Length::Percent(100));
-    os.SetHeight(ui::Length::Percent(100));
-    os.SetBackgroundImage(UIFactory::GuiBackground("gui_mini_map"));
+    frameOverlay = Covering();
+    frameOverlay->Style().SetBackgroundImage(UIFactory::GuiBackground("gui_mini_map"));
     frameOverlay->Add(BuildFrameOverlay());
 
     if (document) {
