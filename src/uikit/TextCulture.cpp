@@ -185,7 +185,7 @@ std::string TextCulture::FormatWhole(std::int64_t value) const {
 std::string TextCulture::FormatWhole(double value) const {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? negativeSign + "\u221E" : "\u221E";
-    double rounded = Rounding::HalfToEven(value);
+    double rounded = Rounding::HalfAwayFromZero(value);
     std::string digits = GroupDigits(fmt::format("{:.0f}", std::fabs(rounded)), groupSeparator);
     return rounded < 0 ? negativeSign + digits : digits;
 }

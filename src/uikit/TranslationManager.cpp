@@ -57,8 +57,8 @@ void TranslationManager::SetLanguage(const std::string& code) {
         engine::Log::Error("TranslationManager::SetLanguage without a settings store");
         return;
     }
-    // the file-backed store writes itself on every change
     languageSettings->SetString(LANG_PREF_KEY, IsLanguageCode(code) ? code : std::string(LANG_DEFAULT));
+    languageSettings->Save();  // the player is told to restart: the choice must be on disk by then
 }
 
 void TranslationManager::ReportText(const std::string& text) {

@@ -262,10 +262,10 @@ struct Gallery {
         };
         std::vector<Rank> ranks;
         for (int i = 0; i < 14; ++i) ranks.push_back({"Captain " + std::to_string(i + 1), 1000 - i * 37});
+        ranks.insert(ranks.begin() + 1, Rank{"Captain Bartholomew of the Seven Seas", 999});  // longer than its column
         auto table = UIFactory::CreateTable<Rank>(
-            {"#", "Name", "Points"}, ranks,
-            [](const Rank& r, int c) { return c == 1 ? r.name : c == 2 ? std::to_string(r.points) : "."; }, nullptr,
-            34);
+            {"Name", "Points"}, ranks, [](const Rank& r, int c) { return c == 0 ? r.name : std::to_string(r.points); },
+            nullptr, 34);
         table->Q<ui::ScrollView>()->Style().SetHeight(300);
         tiles->Add(table);
 
