@@ -11,12 +11,19 @@
 #include "ui/InlineStyle.h"
 #include "ui/UIDocument.h"
 #include "ui/controls/Slider.h"
-#include "uikit/Rounding.h"
 #include "uikit/UIFactory.h"
 
 namespace hud {
 
 namespace {
+
+// Ties to the even neighbour (24.5 to 24, 25.5 to 26), written out so no floating-point mode decides.
+float RoundHalfToEven(float v) {
+    const float below = std::floor(v);
+    const float rest = v - below;
+    if (rest != 0.5f) return rest < 0.5f ? below : below + 1;
+    return std::fmod(below, 2.0f) == 0 ? below : below + 1;
+}
 
 bool Approximately(float a, float b) {
     const float tolerance =
@@ -28,7 +35,9 @@ bool Approximately(float a, float b) {
 }  // namespace
 
 float MapZoomSlider::GetSavedZoom() {
-    return std::clamp(engine::SettingsStore::Current().GetFloat(ZoomPrefKey, kDefaultZoom), MinZoom, MaxZoom);
+    const float stored = engine::SettingsStore::Current().GetFloat(ZoomPrefKey, kDefaultZoom);
+    // a settings file is edited by hand too: what is no number is the default
+    return std::isfinite(stored) ? std::clamp(stored, MinZoom, MaxZoom) : kDefaultZoom;
 }
 
 bool MapZoomSlider::IsShownOnMap() { return engine::SettingsStore::Current().GetInt(ShowOnMapPrefKey, 1) == 1; }
@@ -41,7 +50,7 @@ void MapZoomSlider::SetShownOnMap(bool shown) {
 }
 
 void MapZoomSlider::SetZoom(float value) {
-    const float z = static_cast<float>(uikit::Rounding::HalfToEven(std::clamp(value, MinZoom, MaxZoom)));
+    const float z = std::isfinite(value) ? RoundHalfToEven(std::clamp(value, MinZoom, MaxZoom)) : kDefaultZoom;
     scene::FixedWorldCamera::targetWorldUnits = z;
     if (slider && !Approximately(slider->Value(), z)) {
         // the slider snaps to the whole number without coming back here

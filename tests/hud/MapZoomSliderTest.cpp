@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "MapHudTestScene.h"
@@ -17,7 +18,7 @@ TEST(MapZoomSliderTest, StartsAtTheStoredZoomClampedToTheRangeUnrounded) {
         std::optional<float> stored;
         float slider;
     };
-    for (const Case& c : {Case{std::nullopt, 25}, {12.0f, 20}, {31.7f, 30}, {27.3f, 27.3f}}) {
+    for (const Case& c : {Case{std::nullopt, 25}, {12.0f, 20}, {31.7f, 30}, {27.3f, 27.3f}, {NAN, 25}}) {
         SCOPED_TRACE(c.slider);
         MapHudScene s;
         if (c.stored) s.settings.SetFloat(MapZoomSlider::ZoomPrefKey, *c.stored);
