@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "hud/ArmorPlateButton.h"
 #include "hud/CannonBallsButton.h"
+#include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
 #include "hud/GunpowderBarrelButton.h"
 #include "hud/HarpoonsButton.h"
@@ -16,6 +17,8 @@
 #include "hud/MapZoomSlider.h"
 #include "hud/MiniMap.h"
 #include "hud/PanelSelection.h"
+#include "hud/PerformanceStats.h"
+#include "hud/PerformanceStatsBox.h"
 #include "hud/Quest.h"
 #include "hud/ShipDestroyedModal.h"
 #include "hud/SpecialButton.h"
@@ -76,11 +79,15 @@ void Build(const BuildContext& context) {
     auto& mapSwitch = root->AddComponent<MapSwitch>();
     mapSwitch.actionsNetwork = context.actions;
     mapSwitch.uiConfirmAlert = &confirm;
+    root->AddComponent<Combats>().playersNetwork = context.players;
     root->AddComponent<CurrenciesBox>();
-    root->AddComponent<ShipDestroyedModal>();
-    root->AddComponent<TextNotification>();
-    root->AddComponent<Logout>();
-    root->AddComponent<Quest>();
+    root->AddComponent<PerformanceStats>();
+    root->AddComponent<PerformanceStatsBox>();
+    root->AddComponent<TextNotification>().actionsNetwork = context.actions;
+    root->AddComponent<Logout>().playersNetwork = context.players;
+    root->AddComponent<Quest>().actionsNetwork = context.actions;
+    // last: the dialog's veil covers every unit before it
+    root->AddComponent<ShipDestroyedModal>().actionsNetwork = context.actions;
 }
 
 }  // namespace hud

@@ -1,10 +1,15 @@
 #include "hud/ProcessState.h"
 
+#include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
 #include "hud/Map.h"
 #include "hud/MapZoomSlider.h"
 #include "hud/MiniMap.h"
+#include "hud/PerformanceStats.h"
+#include "hud/Quest.h"
 #include "hud/Settings.h"
+#include "hud/ShipDestroyedModal.h"
+#include "hud/TextNotification.h"
 #include "uikit/ProcessState.h"
 #include "world/ProcessState.h"
 
@@ -19,6 +24,11 @@ void ResetProcessState() {
     MapZoomSlider::ResetState();
     Settings::showRequested.Clear();
     Settings::hideRequested.Clear();
+    Combats::ResetState();
+    PerformanceStats::ResetState();
+    ShipDestroyedModal::ResetState();
+    TextNotification::ResetState();
+    Quest::ResetState();
 }
 
 }  // namespace hud

@@ -1,16 +1,18 @@
 #pragma once
+#include <functional>
 #include <utility>
 
 #include "engine/Handle.h"
 
 namespace hud {
 
-// A callback of a unit's UI elements or schedules that reaches the unit only while it lives: the elements sit in
-// the document and may outlive the component that built them.
+// A callback for an element that outlives its unit in the shared document (a schedule, a click, a pointer or
+// change callback): it runs the action on the unit, with the callback's own arguments, while the unit lives,
+// and does nothing once it is destroyed.
 template <class T, class F>
-auto WhileAlive(T* unit, F f) {
-    return [handle = engine::Handle<T>(unit), f = std::move(f)](auto&&... args) {
-        if (T* u = handle.Get()) f(*u, std::forward<decltype(args)>(args)...);
+auto WhileAlive(T* owner, F action) {
+    return [handle = engine::Handle<T>(owner), action = std::move(action)](auto&&... args) {
+        if (T* unit = handle.Get()) std::invoke(action, *unit, std::forward<decltype(args)>(args)...);
     };
 }
 

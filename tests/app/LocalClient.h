@@ -2,6 +2,7 @@
 // The whole client, headless, as the app assembles it, pointed at a local server: its engine on the given
 // clock, in-memory settings and credentials. Header only, for the end-to-end tests and the live benchmark.
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -43,8 +44,9 @@ struct LocalClient {
     LocalClient(const LocalClient&) = delete;
     LocalClient& operator=(const LocalClient&) = delete;
 
-    // Starts the engine and builds the app's scene against the server; false when the engine cannot start.
-    bool Build(const devserver::DevServer& server) {
+    // Starts the engine and builds the app's scene against the server, with the options a test adds; false when
+    // the engine cannot start.
+    bool Build(const devserver::DevServer& server, const std::function<void(app::AppOptions&)>& adjust = {}) {
         if (!engine.Init()) return false;
         app::AppOptions options;
         options.headless = true;
@@ -52,6 +54,7 @@ struct LocalClient {
         options.wsPort = server.WsPort();
         options.apiPort = server.ApiPort();
         options.caFile = server.CaFile();
+        if (adjust) adjust(options);
         app::GameScene::Build(engine, options, {&settings, &credentials});
         return engine.scene.Find("Network") != nullptr;
     }

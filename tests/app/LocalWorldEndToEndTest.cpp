@@ -1,37 +1,15 @@
 // The whole client, headless, against the local server's world: clicks (pointer events through SDL's queue)
 // sail the own ship, select and attack a non-player ship, pick up a treasure and cross the map's edge to the
-// next map. The world's clock is driven with the client's frames, so sailing takes as many frames as it would
-// at 60 a second. Screenshots go under the build folder ("screenshots/local_world_*.png").
+// next map.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include "LocalClient.h"
-#include "devserver/DevServer.h"
-#include "devserver/ScriptedWorld.h"
-#include "engine/Camera.h"
-#include "engine/Clock.h"
+#include "LocalWorld.h"
 #include "hud/Map.h"
 #include "hud/MapSwitch.h"
 #include "hud/MiniMap.h"
-#include "world/ActionsNetwork.h"
-#include "world/MapNetwork.h"
-#include "world/PlayersNetwork.h"
-#include "world/ProjectilesNetwork.h"
-#include "network/ServerEndpoints.h"
-#include "network/SocketTestSupport.h"
-#include "world/TreasuresNetwork.h"
-#include "network/web/WebRequest.h"
-#include "world/WebSocketConnection.h"
-#include "platform/HttpClient.h"
-#include "scene/CameraControl.h"
 #include "scene/MapDamageText.h"
-#include "scene/MapEntity.h"
 #include "scene/MapGrid.h"
 #include "scene/MapProjectile.h"
 #include "ui/controls/Button.h"
@@ -40,107 +18,19 @@
 namespace {
 
 using engine::Vec2;
+using localworld::kHeight;
+using localworld::kWidth;
 using world::PlayersNetwork;
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr int kWidth = 960, kHeight = 540;
+class LocalWorldEndToEnd : public localworld::LocalWorld {};
 
-devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock) {
-    devserver::ScriptedWorldOptions o;
-    o.drivenClock = true;
-    o.world.startUnixMs = clock.UnixMillis();  // the cooldowns the client counts down share its clock
-    return o;
+// A click lands on a whole pixel.
+Vec2 Whole(Vec2 screen) { return {std::floor(screen.x), std::floor(screen.y)}; }
+
+Vec2 CentreOf(const ui::Element& e) {
+    ui::Rect r = e.WorldBound();
+    return {r.x + r.width / 2, r.y + r.height / 2};
 }
-
-class LocalWorldEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        world.Start();
-        server.Start();
-        ASSERT_TRUE(client.Build(server));
-        engine::SceneObject* net = &client.Network();
-        // each test's server makes its own CA, which the process's shared client, made once, would not trust
-        http = std::make_unique<platform::HttpClient>(platform::HttpClientOptions{server.CaFile()});
-        net->GetComponent<world::WebSocketConnection>()->http = http.get();
-        network::WebRequest::CurrentOptions().client = http.get();
-        // the control panel's way to the commands, until the panel itself exists
-        actions = net->GetComponent<world::ActionsNetwork>();
-        ASSERT_NE(actions, nullptr);
-        projectiles = net->GetComponent<world::ProjectilesNetwork>();
-        std::filesystem::create_directories(ShotDir());
-    }
-    void TearDown() override {
-        engine.RequestQuit();
-        engine.Step();
-        server.Stop();
-        network::ServerEndpoints::Current() = endpoints;
-        platform::HttpClient::ConfigureCurrent({});
-        network::WebRequest::CurrentOptions().credentials = nullptr;
-        network::WebRequest::CurrentOptions().client = nullptr;
-        PlayersNetwork::players.clear();
-        PlayersNetwork::myLocalMapEntity = nullptr;
-        world::TreasuresNetwork::treasures.clear();
-        world::MapNetwork::gridSize = 100;
-        scene::CameraControl::followPositionEnabled = true;
-    }
-
-    static std::string ShotDir() { return std::string(TDR_BINARY_DIR) + "/screenshots"; }
-
-    // One client frame and the same time on the server.
-    void Frame() {
-        engine.Step();
-        world.Advance(kFrame);
-        ++frames;
-    }
-    // Frames until done holds, for at most that many frames.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        int until = frames + maxFrames;
-        return sockettest::PumpUntil([&] { return done() || frames >= until; }, [&] { Frame(); }, 60) && done();
-    }
-    void Shot(const std::string& name) {
-        engine.RequestScreenshot(ShotDir() + "/local_world_" + name + ".png");
-        Frame();
-        EXPECT_TRUE(engine.LastScreenshotOk());
-    }
-
-    scene::MapEntity* Me() const { return PlayersNetwork::myLocalMapEntity.Get(); }
-    Vec2 At(const std::string& id) const { return PlayersNetwork::Find(id)->GetTransform().Position(); }
-    Vec2 ScreenOf(Vec2 world) const { return engine.scene.MainCamera()->WorldToScreen(world); }
-
-    // A left click at a screen point, as the window system would deliver it.
-    void ClickScreen(Vec2 screen) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = static_cast<int>(screen.x);
-        e.motion.y = static_cast<int>(screen.y);
-        SDL_PushEvent(&e);
-        e = {};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(screen.x);
-        e.button.y = static_cast<int>(screen.y);
-        e.button.clicks = 1;
-        SDL_PushEvent(&e);
-        Frame();
-        e.type = SDL_MOUSEBUTTONUP;
-        SDL_PushEvent(&e);
-        Frame();
-    }
-    void Click(Vec2 world) { ClickScreen(ScreenOf(world)); }
-    static Vec2 Whole(Vec2 screen) { return {std::floor(screen.x), std::floor(screen.y)}; }
-    bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
-
-    network::ServerEndpoints endpoints = network::ServerEndpoints::Current();
-    engine::FakeClock clock{0.0, 1'800'000'000'000LL};
-    devserver::DevServer server;
-    devserver::ScriptedWorld world{server, DrivenWorld(clock)};
-    std::unique_ptr<platform::HttpClient> http;  // outlives the client, whose routines may hold its transfers
-    localclient::LocalClient client{clock, kWidth, kHeight};
-    engine::Engine& engine = client.engine;
-    world::ActionsNetwork* actions = nullptr;
-    world::ProjectilesNetwork* projectiles = nullptr;
-    int frames = 0;
-};
 
 TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap) {
     // the account's map and its ships: the own sloop, three others, two treasures
@@ -148,7 +38,7 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     EXPECT_EQ(world::MapNetwork::mapData.name.value_or(""), "Harbor");
     RunUntil([] { return false; }, 60);  // the ships fade in
 
-    // a click on the sea: the tap marker, and the ship sails there at 2.5 units a second; a click lands on a
+    // a click on the sea: the tap marker, and the ship sails there at 2.5 units a second; the click lands on a
     // whole pixel, so the target is the world point under it
     const Vec2 seaScreen = Whole(ScreenOf({2.0f, -1.5f}));
     const Vec2 sea = engine.scene.MainCamera()->ScreenToWorld(seaScreen);
@@ -164,11 +54,8 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     EXPECT_LT((onServer - sea).Length(), 0.01f);
 
     // a click on the Fisher selects it; the attack goes through the command sender with that selection
+    ASSERT_TRUE(ClickAndAttack("103"));
     scene::MapEntity* fisher = PlayersNetwork::Find("103");
-    ASSERT_NE(fisher, nullptr);
-    Click(At("103"));
-    ASSERT_EQ(Me()->currentSelectedTarget.Get(), fisher);
-    actions->StartAttack();
     bool seenInFlight = false;
     auto watchShots = [&] {
         for (const auto& [id, shot] : projectiles->list)
@@ -185,20 +72,12 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     ASSERT_TRUE(RunUntil([&] { return !Me()->isAttacking; }, 60));
 
     // a click on the treasure sails onto it; resting there picks it up
-    std::string treasureId;
-    Vec2 treasureAt;
-    for (const auto& [id, object] : world::TreasuresNetwork::treasures)
-        if (object && (object->transform.Position() - Vec2{6.5f, 0.5f}).Length() < 0.01f) {
-            treasureId = id;
-            treasureAt = object->transform.Position();
-        }
+    const Vec2 treasureAt{6.5f, 0.5f};
+    const std::string treasureId = TreasureAt(treasureAt);
     ASSERT_FALSE(treasureId.empty());
     std::uint64_t gold = Me()->gold;
-    // from here the minimap covers the treasure: sail two units short of it first, so it shows on open sea
-    Click(treasureAt - Vec2{2.0f, 0.0f});
-    ASSERT_TRUE(RunUntil([&] { return !Idle(); }, 120));
-    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 240));
-    RunUntil([] { return false; }, 30);  // the camera settles on the ship
+    // the minimap covers the treasure from here: closer first, until it shows on open sea
+    ASSERT_TRUE(SailIntoView(treasureAt));
     Click(treasureAt);
     ASSERT_TRUE(RunUntil([&] { return !world::TreasuresNetwork::treasures.count(treasureId); }, 240));
     ASSERT_TRUE(RunUntil([&] { return Me()->gold > gold; }, 30));
@@ -218,8 +97,7 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     ASSERT_NE(mapSwitch, nullptr);
     ui::Button& changeMap = *mapSwitch->buttonState->button;
     ASSERT_EQ(changeMap.Style().GetVisibility(), ui::Visibility::Visible);
-    ui::Rect button = changeMap.WorldBound();
-    ClickScreen({button.x + button.width / 2, button.y + button.height / 2});
+    ClickScreen(CentreOf(changeMap));
     ASSERT_TRUE(RunUntil([&] { return world::MapNetwork::mapData.name.value_or("") == "Coral Bay" && Me(); }, 600));
     EXPECT_LT(Me()->GetTransform().Position().x, -18.0f);
     EXPECT_EQ(PlayersNetwork::players.size(), 3u);  // the own ship, the Raider and the Trader
@@ -250,23 +128,18 @@ TEST_F(LocalWorldEndToEnd, TheMinimapFollowsTheMapAndTheWorldMapTeleportsToTheOt
     Shot("5_minimap");
 
     // the world-map button opens the window with the world's maps; the other map's tile teleports there
-    auto centre = [](const ui::Element& e) {
-        ui::Rect r = e.WorldBound();
-        return Vec2{r.x + r.width / 2, r.y + r.height / 2};
-    };
     auto* worldMap = engine.scene.FindObjectOfType<hud::Map>();
     ASSERT_NE(worldMap, nullptr);
     ui::Element* mapButton = nullptr;
     for (auto* button : hud::MiniMap::frameOverlay->QueryAll<ui::Button>())
         if (button->WorldBound().y > hud::MiniMap::mapArea->WorldBound().y + 100) mapButton = button;
     ASSERT_NE(mapButton, nullptr);
-    ClickScreen(centre(*mapButton));
+    ClickScreen(CentreOf(*mapButton));
     ASSERT_TRUE(worldMap->IsOpen());
     ASSERT_TRUE(RunUntil([&] { return worldMap->maps.size() == 3; }, 600));
     RunUntil([] { return false; }, 10);
     Shot("6_world_map");
-    ui::Element* coralBay = worldMap->mapGrid->ChildAt(0)->ChildAt(1);
-    ClickScreen(centre(*coralBay));
+    ClickScreen(CentreOf(*worldMap->mapGrid->ChildAt(0)->ChildAt(1)));
     ASSERT_TRUE(RunUntil([&] { return world::MapNetwork::mapData.name.value_or("") == "Coral Bay" && Me(); }, 600));
     EXPECT_FALSE(worldMap->IsOpen());
     auto commands = server.Records("command");

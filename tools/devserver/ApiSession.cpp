@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "devserver/DownloadArea.h"
 #include "devserver/QueryString.h"
 
 namespace devserver {
@@ -93,6 +94,7 @@ HttpReply ApiSession::ReplyFor(const std::string& path, const json& record) cons
     }
     if (server.onRequest)
         if (std::optional<HttpReply> reply = server.onRequest(record)) return *reply;
+    if (std::optional<HttpReply> reply = DownloadArea::Reply(server.options.fixturesDir, path)) return *reply;
     return FromFixture(path);
 }
 

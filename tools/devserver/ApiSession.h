@@ -12,7 +12,8 @@
 namespace devserver {
 
 // One HTTPS connection of the JSON API; answers requests until the client closes it. A reply comes from the
-// test's override of the path, else the scripted world, else the fixture file of the path.
+// test's override of the path, else the scripted world, else the download area's files, else the fixture file of
+// the path.
 struct ApiSession : std::enable_shared_from_this<ApiSession> {
     ApiSession(boost::asio::ip::tcp::socket socket, DevServer::Impl& server);
 
