@@ -66,6 +66,7 @@ void World::LoadFixtures() {
     }
     chat.Load(ReadJson(dir / "world" / "chat.json", false));
     LoadHub();
+    LoadBonusMaps(ReadJson(dir / "world" / "bonus-maps.json", false));
 }
 
 void World::AddPlayer() {
