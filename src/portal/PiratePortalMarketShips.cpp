@@ -43,7 +43,8 @@ void PiratePortalMarket::BuildShipDetailsPanel(ShipsView& view, ui::Element& pan
     warship->Style().SetJustifyContent(ui::Justify::Center);
     warship->Style().SetWidth(ui::Length::Percent(100));
     warship->Style().SetHeight(ui::Length::Px(200));
-    auto notice = UIFactory::CreateText("This design can only be equipped on\nThe Warship", 20, ui::FontStyle::Bold, false);
+    auto notice =
+        UIFactory::CreateText("This design can only be equipped on\nThe Warship", 20, ui::FontStyle::Bold, false);
     notice->Style().SetTextAlign(ui::TextAnchor::MiddleCenter);
     notice->Style().SetColor(kWarshipNotice);
     notice->Style().SetMarginBottom(ui::Length::Px(12));

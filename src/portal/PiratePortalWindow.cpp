@@ -67,10 +67,9 @@ void PiratePortalWindow::ShowAlert(const std::string& message) {
     if (uiCriticalAlert) uiCriticalAlert->Show(message, "Alert");
 }
 
-std::shared_ptr<ui::Element> PiratePortalWindow::BuildWindow(const std::string& title, const std::string& bannerSprite,
-                                                             std::function<void()> onOpened,
-                                                             std::function<void()> onClosed,
-                                                             const std::vector<std::shared_ptr<ui::Button>>& tabButtons) {
+std::shared_ptr<ui::Element> PiratePortalWindow::BuildWindow(
+    const std::string& title, const std::string& bannerSprite, std::function<void()> onOpened,
+    std::function<void()> onClosed, const std::vector<std::shared_ptr<ui::Button>>& tabButtons) {
     auto* document = GetComponent<ui::UIDocument>();
     auto view = std::make_shared<WindowView>();
     view->root = document ? &document->RootVisualElement() : nullptr;

@@ -86,7 +86,8 @@ engine::RoutineScheduler::Id PiratePortalWindow::Request(std::string path,
                                                          std::function<void(T)> onSuccess,
                                                          std::function<void()> onFailure) {
     network::WebRequest::Success<T> success;
-    if (onSuccess) success = [onSuccess = std::move(onSuccess)](T message, std::string) { onSuccess(std::move(message)); };
+    if (onSuccess)
+        success = [onSuccess = std::move(onSuccess)](T message, std::string) { onSuccess(std::move(message)); };
     network::WebRequest::Failure failure = [this, onFailure = std::move(onFailure)](std::string message) {
         ShowAlert(message);
         if (onFailure) onFailure();

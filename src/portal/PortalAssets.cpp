@@ -45,7 +45,8 @@ std::shared_ptr<engine::Sprite> PortalAssets::LoadServerSpriteOrEmpty(const std:
 }
 
 void PortalAssets::SetTileBackgroundTint(ui::Element& tile, const ui::Color& tint) {
-    if (auto* background = dynamic_cast<ui::Image*>(tile.HierarchyChildren().empty() ? nullptr : tile.HierarchyChildren().front().get()))
+    const auto& children = tile.HierarchyChildren();
+    if (auto* background = dynamic_cast<ui::Image*>(children.empty() ? nullptr : children.front().get()))
         background->SetTint(tint);
 }
 

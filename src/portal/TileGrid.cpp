@@ -31,7 +31,8 @@ void TileGrid::Add(std::shared_ptr<ui::Element> tile) {
 }
 
 void TileGrid::Select(ui::Element* tile, ui::Element* highlight) {
-    if (selectedHighlight && selectedHighlight != highlight) uikit::UIFactory::SetOpacityShown(selectedHighlight, false);
+    if (selectedHighlight && selectedHighlight != highlight)
+        uikit::UIFactory::SetOpacityShown(selectedHighlight, false);
     selectedTile = tile;
     selectedHighlight = highlight;
     if (highlight) uikit::UIFactory::SetOpacityShown(highlight, true);

@@ -62,7 +62,8 @@ protected:
     }
     // The alert's document: what it shows now.
     ui::Element& AlertRoot() {
-        return engine.scene.FindObjectOfType<hud::UICriticalAlert>(true)->GetComponent<ui::UIDocument>()->RootVisualElement();
+        auto* alert = engine.scene.FindObjectOfType<hud::UICriticalAlert>(true);
+        return alert->GetComponent<ui::UIDocument>()->RootVisualElement();
     }
     bool AlertShows(const std::string& message) { return Text(AlertRoot(), message) != nullptr; }
     // OK on the alert, which lies over everything until then.
@@ -138,7 +139,8 @@ TEST_F(HubEndToEnd, TheBarOpensEveryPageAndPurchasesDockingAndQuestsShowInThem) 
     portal::PiratePortalDiary::Open();
     auto& diary = Get<portal::PiratePortalDiary>();
     ASSERT_TRUE(RunUntil([&] { return diary.body->ChildCount() == 1; }));
-    for (const char* entry : {"Bought 10 Chain shot", "Bought the Brig", "Docked the Brig", "Took the quest First blood"})
+    for (const char* entry :
+         {"Bought 10 Chain shot", "Bought the Brig", "Docked the Brig", "Took the quest First blood"})
         EXPECT_NE(Text(*diary.body, entry), nullptr) << entry;
     Shot("diary");
     diary.Close();

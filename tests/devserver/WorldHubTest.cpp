@@ -105,7 +105,8 @@ TEST(WorldHubTest, QuestsRunOneAtATimeAndTheirLinesReachTheShip) {
     EXPECT_EQ((*lines[0]->record.quests)[2], (std::pair<std::string, std::string>{"[12 AB]", "0/1"}));
     EXPECT_EQ(Hub(p, "POST", "/quest/accept", {{"id", "1"}}).message, "Finish or cancel your running quest first.");
     Answer list = Hub(p, "GET", "/quest/list");
-    EXPECT_EQ(list.message[1]["PlayerQuests"], (json::array({{{"id", "pq-2"}, {"playerId", 1}, {"questId", 2}, {"done", false}}})));
+    EXPECT_EQ(list.message[1]["PlayerQuests"],
+              (json::array({{{"id", "pq-2"}, {"playerId", 1}, {"questId", 2}, {"done", false}}})));
     EXPECT_EQ(list.message[0]["PlayerQuests"], json::array());
 
     // a new connection sees the lines in the ship's add record

@@ -120,7 +120,8 @@ TEST_F(CashStoreTest, TheStarterPackNoticeShowsUpToLevelFourAndNeverStopsTheSale
 }
 
 TEST_F(CashStoreTest, AFreeOfferHasNoBadgeButItsDetailSaysZero) {
-    server.SetReply("/cash-store/items", Reply(json::array({Offer("pearls_s", 0, "Gift"), Offer("ship_pack", -1, "Odd")})));
+    server.SetReply("/cash-store/items",
+                    Reply(json::array({Offer("pearls_s", 0, "Gift"), Offer("ship_pack", -1, "Odd")})));
     auto& page = OpenLoaded();
     for (int i = 0; i < 2; ++i) EXPECT_EQ(Tile(page, i)->QueryAll<ui::Label>().size(), 1u) << "only the caption";
     EXPECT_EQ(Detail(page)[2], "0 \u20ac");

@@ -17,7 +17,8 @@ namespace {
 using nlohmann::json;
 using portal::PiratePortalMarket;
 
-json Item(const std::string& id, float level, int gold, int pearls, const json& amounts = "", const json& data = nullptr) {
+json Item(const std::string& id, float level, int gold, int pearls, const json& amounts = "",
+          const json& data = nullptr) {
     return {{"id", id},         {"name", "Item " + id}, {"description", "About " + id}, {"gold", gold},
             {"pearls", pearls}, {"amounts", amounts},   {"data", data},                 {"level", level}};
 }
@@ -290,7 +291,8 @@ TEST_F(MarketTest, WarshipOnlyDesignsDoNotSetTheScale) {
         std::pair<std::string, float> cannons;  // of the first design
     };
     const Case cases[] = {
-        {"only warships", json::array({Design("w1", 20, 9, 3, 5000, 200, true), Design("w2", 10, 9, 3, 5000, 200, true)}),
+        {"only warships",
+         json::array({Design("w1", 20, 9, 3, 5000, 200, true), Design("w2", 10, 9, 3, 5000, 200, true)}),
          {{2, 0}}, {"hidden", -1}},
         {"a warship first", json::array({Design("a", 4, 6, 2, 1000, 50), Design("w", 40, 9, 3, 5000, 200, true),
                                           Design("b", 8, 3, 1, 500, 100)}),

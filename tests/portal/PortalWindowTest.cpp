@@ -107,9 +107,10 @@ TEST_F(PortalWindowTest, ShowRunsThePageAfterTakingInputAndHideGivesItBackBefore
     EXPECT_FALSE(ChatInput());
 
     // a second opening builds nothing more
-    const int windows = static_cast<int>(Pages().Root().QueryAll<ui::Element>({}, PiratePortalWindow::kWindowClass).size());
+    auto windows = [&] { return Pages().Root().QueryAll<ui::Element>({}, PiratePortalWindow::kWindowClass).size(); };
+    const auto before = windows();
     ProbePage::Open();
-    EXPECT_EQ(static_cast<int>(Pages().Root().QueryAll<ui::Element>({}, PiratePortalWindow::kWindowClass).size()), windows);
+    EXPECT_EQ(windows(), before);
 }
 
 TEST_F(PortalWindowTest, OpeningAnotherPageHidesTheFirstWithoutClosingIt) {

@@ -36,7 +36,9 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return page.body->ChildCount() == 1; }));
         return page;
     }
-    static ui::Element& List(PiratePortalQuest& page) { return page.body->Q<ui::ScrollView>()->ContentContainerElement(); }
+    static ui::Element& List(PiratePortalQuest& page) {
+        return page.body->Q<ui::ScrollView>()->ContentContainerElement();
+    }
     static ui::Element& Details(PiratePortalQuest& page) { return *page.body->ChildAt(0)->ChildAt(1); }
     static ui::Button* Action(PiratePortalQuest& page) {
         for (auto* b : Details(page).QueryAll<ui::Button>())

@@ -185,7 +185,8 @@ World::ApiAnswer World::BuyItem(const json& form) {
     // whole numbers: prices times amounts stay exact
     const std::int64_t gold = item->value("gold", std::int64_t{0}) * *amount;
     const std::int64_t pearls = item->value("pearls", std::int64_t{0}) * *amount;
-    if (player->gold < static_cast<std::uint64_t>(std::max<std::int64_t>(gold, 0))) return Refuse(400, "Not enough gold.");
+    if (player->gold < static_cast<std::uint64_t>(std::max<std::int64_t>(gold, 0)))
+        return Refuse(400, "Not enough gold.");
     if (!Pay(gold, pearls)) return Refuse(400, "Not enough pearls.");
     if (IsShipItem(id)) {
         SetCount(player->items, id, CountOf(player->items, id) + *amount);
@@ -207,7 +208,8 @@ World::ApiAnswer World::BuyShip(const json& form) {
         return Refuse(400, "You already own the " + name + ".");
     const std::int64_t gold = design->value("gold", std::int64_t{0});
     const std::int64_t pearls = design->value("pearls", std::int64_t{0});
-    if (player->gold < static_cast<std::uint64_t>(std::max<std::int64_t>(gold, 0))) return Refuse(400, "Not enough gold.");
+    if (player->gold < static_cast<std::uint64_t>(std::max<std::int64_t>(gold, 0)))
+        return Refuse(400, "Not enough gold.");
     if (!Pay(gold, pearls)) return Refuse(400, "Not enough pearls.");
     hub.ownedDesigns.push_back(id);
     AddLog("Bought the " + name, {{"designId", id}});
@@ -251,7 +253,8 @@ World::ApiAnswer World::AcceptQuest(const json& form) {
     hub.runningLines.clear();
     if (quest->contains("QuestTasks") && (*quest)["QuestTasks"].is_array())
         for (const auto& task : (*quest)["QuestTasks"]) {
-            std::string label = task.value("description", json()).is_string() ? task["description"].get<std::string>() : "";
+            const json description = task.value("description", json());
+            std::string label = description.is_string() ? description.get<std::string>() : "";
             if (label.empty() && task.value("cords", json()).is_string()) label = task["cords"].get<std::string>();
             SetText(player->quests, label, "0/" + CountText(task.value("requiredCount", 1.0)));
             hub.runningLines.push_back(label);
