@@ -10,8 +10,12 @@
 #include "hud/HarpoonsButton.h"
 #include "hud/HpProgressBar.h"
 #include "hud/ItemPicture.h"
+#include "hud/Map.h"
+#include "hud/MapZoomSlider.h"
+#include "hud/MiniMap.h"
 #include "hud/PerformanceStats.h"
 #include "hud/Quest.h"
+#include "hud/Settings.h"
 #include "hud/ShipDestroyedModal.h"
 #include "hud/SpecialButton.h"
 #include "hud/StartAttackButton.h"
@@ -41,6 +45,11 @@ void ResetProcessState() {
     SpecialButton::ResetState();
     CustomSlots::ResetState();
     ItemPicture::ResetState();
+    MiniMap::ResetState();
+    Map::ResetState();
+    MapZoomSlider::ResetState();
+    Settings::showRequested.Clear();
+    Settings::hideRequested.Clear();
     Combats::ResetState();
     PerformanceStats::ResetState();
     ShipDestroyedModal::ResetState();

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,8 @@
 #include "platform/HttpClient.h"
 #include "scene/CameraControl.h"
 #include "scene/MapEntity.h"
+#include "ui/Panel.h"
+#include "ui/UIDocument.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/TextField.h"
 #include "world/ActionsNetwork.h"
@@ -42,7 +45,8 @@ using engine::Vec2;
 using world::PlayersNetwork;
 
 inline constexpr double kFrame = 1.0 / 60.0;
-inline constexpr int kWidth = 960, kHeight = 540;
+// the app's own window: the control panel's pixel sizes leave the own ship and the sea above it in view
+inline constexpr int kWidth = 1280, kHeight = 720;
 
 // fixturesDir: the world's fixtures, empty for the server's own.
 inline devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock, const std::string& fixturesDir = {}) {
@@ -55,9 +59,10 @@ inline devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock, c
 
 class LocalWorld : public ::testing::Test {
 protected:
-    // fixturesDir: the world's fixtures, empty for the server's own.
-    explicit LocalWorld(const std::string& fixturesDir = {}, std::string shotPrefix = "local_world_")
-        : world{server, DrivenWorld(clock, fixturesDir)}, shotPrefix(std::move(shotPrefix)) {}
+    // fixturesDir: the world's fixtures, empty for the server's own; width and height: the client's window.
+    explicit LocalWorld(const std::string& fixturesDir = {}, std::string shotPrefix = "local_world_",
+                        int width = kWidth, int height = kHeight)
+        : world{server, DrivenWorld(clock, fixturesDir)}, shotPrefix(std::move(shotPrefix)), width(width), height(height) {}
 
     void SetUp() override {
         world.Start();
@@ -78,7 +83,7 @@ protected:
 
     // token: what the device keeps from an earlier sign-in (the login screen then offers to connect).
     void StartClient(const std::string& token = {}) {
-        client = std::make_unique<localclient::LocalClient>(clock, kWidth, kHeight);
+        client = std::make_unique<localclient::LocalClient>(clock, width, height);
         if (!token.empty()) client->credentials.SetString("token", token);
         ASSERT_TRUE(client->Build(server));
         engine::SceneObject* net = &client->Network();
@@ -235,6 +240,26 @@ protected:
         return {};
     }
     bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
+    // Whether the interface covers a screen point: a click there goes to the HUD, not to the sea.
+    bool HudCovers(Vec2 screen) {
+        engine::SceneObject* root = Engine().scene.Find("UI");
+        auto* document = root ? root->GetComponent<ui::UIDocument>() : nullptr;
+        return document && document->GetPanel().Pick({screen.x, screen.y}) != nullptr;
+    }
+    // Sails towards a world point in hops of two units until the HUD no longer covers it; false when it still
+    // does.
+    bool SailIntoView(Vec2 target) {
+        for (int hop = 0; hop < 6 && Me() && HudCovers(ScreenOf(target)); ++hop) {
+            const Vec2 from = Me()->GetTransform().Position();
+            const Vec2 way = target - from;
+            const float length = way.Length();
+            if (length < 1.0f) break;
+            Click(from + way / length * std::min(2.0f, length - 0.5f));
+            if (!RunUntil([&] { return !Idle(); }, 120) || !RunUntil([&] { return Idle(); }, 240)) return false;
+            RunUntil([] { return false; }, 30);  // the camera settles on the ship
+        }
+        return !HudCovers(ScreenOf(target));
+    }
 
     network::ServerEndpoints endpoints = network::ServerEndpoints::Current();
     engine::FakeClock clock{0.0, 1'800'000'000'000LL};
@@ -245,6 +270,7 @@ protected:
     world::ProjectilesNetwork* projectiles = nullptr;
     int frames = 0;
     std::string shotPrefix;
+    int width, height;  // the client's window
 };
 
 }  // namespace localworld

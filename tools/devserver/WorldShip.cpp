@@ -53,6 +53,7 @@ ShipAdd WorldShip::ToAdd() const {
 
 void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
     switch (index) {
+        case kSkinName: e.Text(skinName); break;
         case kLevel: e.U8(level); break;
         case kHp: e.U32(hp); break;
         case kMaxHp: e.U32(maxHp); break;

@@ -12,6 +12,7 @@ namespace devserver {
 
 // Wire indices of the ship record's fields that the world adds, patches or removes with.
 enum ShipField : std::uint8_t {
+    kSkinName = 5,
     kLevel = 8,
     kHp = 10,
     kMaxHp = 11,
