@@ -88,7 +88,7 @@ struct LocalClient {
         return until([&] { return Network().ActiveSelf(); });
     }
 
-    // before the engine, so they outlive it: an engine that ends without a quit still saves its settings
+    // the stores before the engine: its teardown saves the settings and may still read the token
     engine::MemorySettingsStore settings;
     platform::MemoryCredentialStore credentials;
     engine::Engine engine;
