@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "hud/ArmorPlateButton.h"
 #include "hud/CannonBallsButton.h"
+#include "hud/Chat.h"
 #include "hud/CurrenciesBox.h"
 #include "hud/GunpowderBarrelButton.h"
 #include "hud/HarpoonsButton.h"
@@ -11,6 +12,7 @@
 #include "hud/MiniMap.h"
 #include "hud/PanelSelection.h"
 #include "hud/Quest.h"
+#include "hud/Settings.h"
 #include "hud/ShipDestroyedModal.h"
 #include "hud/SpecialButton.h"
 #include "hud/StartAttackButton.h"
@@ -21,6 +23,7 @@
 #include "hud/XpProgressBar.h"
 #include "scene/PlayerController.h"
 #include "uikit/UIFactory.h"
+#include "world/ChatNetwork.h"
 #include "world/WebSocketConnection.h"
 
 namespace hud {
@@ -53,6 +56,18 @@ void Build(const BuildContext& context) {
     root->AddComponent<TextNotification>();
     root->AddComponent<Logout>();
     root->AddComponent<Quest>();
+
+    // the fields below are read when the units wake, which the app's inactive interface root defers
+    auto& chat = root->AddComponent<Chat>();
+    chat.uiCriticalAlert = &alert;
+    chat.chatNetwork = context.chat;
+    chat.playersNetwork = context.players;
+    if (context.chat) context.chat->chat = &chat;
+
+    // the modal window last, over the HUD
+    auto& settings = root->AddComponent<Settings>();
+    settings.actionsNetwork = context.actions;
+    settings.uiCriticalAlert = &alert;
 }
 
 }  // namespace hud

@@ -57,8 +57,9 @@ void TranslationManager::SetLanguage(const std::string& code) {
         engine::Log::Error("TranslationManager::SetLanguage without a settings store");
         return;
     }
-    // the file-backed store writes itself on every change
     languageSettings->SetString(LANG_PREF_KEY, IsLanguageCode(code) ? code : std::string(LANG_DEFAULT));
+    // the table of the new language is loaded at the next start, which must find the choice on disk
+    languageSettings->Save();
 }
 
 void TranslationManager::ReportText(const std::string& text) {
