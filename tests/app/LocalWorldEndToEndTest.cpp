@@ -14,6 +14,7 @@
 #include "devserver/ScriptedWorld.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
+#include "hud/Chat.h"
 #include "hud/MapSwitch.h"
 #include "world/ActionsNetwork.h"
 #include "world/MapNetwork.h"
@@ -134,6 +135,11 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     ASSERT_TRUE(RunUntil([&] { return Me() && PlayersNetwork::players.size() == 4 && world::TreasuresNetwork::treasures.size() == 2; }, 3000));
     EXPECT_EQ(world::MapNetwork::mapData.name.value_or(""), "Harbor");
     RunUntil([] { return false; }, 60);  // the ships fade in
+    // the chat window covers much of this small screen's lower left: folded, it leaves the sea to the clicks
+    auto* chat = engine.scene.FindObjectOfType<hud::Chat>();
+    ASSERT_NE(chat, nullptr);
+    chat->SetExpanded(false);
+    RunUntil([] { return false; }, 10);  // it narrows to its header after a moment
 
     // a click on the sea: the tap marker, and the ship sails there at 2.5 units a second
     const Vec2 sea{2.0f, -1.5f};

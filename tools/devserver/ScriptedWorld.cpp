@@ -63,7 +63,7 @@ void ScriptedWorld::OnCommand(int connection, const json& command) {
     Flush();
 }
 
-std::optional<HttpReply> ScriptedWorld::Answer(const json& request) const {
+std::optional<HttpReply> ScriptedWorld::Answer(const json& request) {
     std::string path = request.value("path", "");
     auto dump = [](const json& body) { return body.dump(-1, ' ', false, json::error_handler_t::replace); };
     if (path == "/me") return HttpReply{200, dump(world->Account())};
@@ -73,6 +73,14 @@ std::optional<HttpReply> ScriptedWorld::Answer(const json& request) const {
                                   ? query["channelId"].get<std::string>()
                                   : "s0";
         return HttpReply{200, dump({{"tag", "ok"}, {"message", world->ChatHistory(channel)}})};
+    }
+    if (path == "/user/change-username" && request.value("method", "") == "POST") {
+        json form = request.value("form", json::object());
+        std::string name = form.contains("username") && form["username"].is_string() ? form["username"].get<std::string>() : "";
+        World::UsernameChange change = world->ChangeUsername(name);
+        Flush();  // the ship's new name
+        if (!change.accepted) return HttpReply{400, dump({{"tag", "error"}, {"message", change.message}})};
+        return HttpReply{200, dump({{"tag", "ok"}, {"message", change.message}})};
     }
     return std::nullopt;
 }

@@ -21,8 +21,8 @@ struct ScriptedWorldOptions {
 
 // The local server's game on the server: each new connection gets the whole state of the player's map,
 // each command is played at once and its changes broadcast, the clock steps the world, a map change or a
-// logout closes the connections with its code, and the API answers "/me" and the chat history from the
-// world. Everything runs on the server thread.
+// logout closes the connections with its code, and the API answers "/me", the chat history and the
+// user-name change from the world. Everything runs on the server thread.
 class ScriptedWorld {
 public:
     explicit ScriptedWorld(DevServer& server, ScriptedWorldOptions options = {});  // throws on bad fixtures
@@ -41,7 +41,7 @@ public:
 private:
     void Flush();
     void OnCommand(int connection, const nlohmann::json& command);
-    std::optional<HttpReply> Answer(const nlohmann::json& request) const;
+    std::optional<HttpReply> Answer(const nlohmann::json& request);
 
     DevServer& server;
     ScriptedWorldOptions options;
