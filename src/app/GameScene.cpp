@@ -24,6 +24,7 @@
 #include "scene/MapPrelabs.h"
 #include "scene/ShipPrelabs.h"
 #include "scene/SoundManager.h"
+#include "ui/EventSystem.h"
 #include "ui/UIDocument.h"
 #include "ui/text/FontLibrary.h"
 #include "uikit/TranslationManager.h"
@@ -84,6 +85,8 @@ engine::SceneObject& CreateInterface(engine::Engine& engine) {
     ui::UIDocument::SetHost(&engine, engine.scene.clock);
     ui::FontLibrary::UseResources(&engine.resources);
     uikit::UIFactory::SetResources(&engine.resources);
+    // the pointer test of the interface (the local input leaves alone what the interface takes) asks it
+    engine.scene.CreateObject("EventSystem").AddComponent<ui::EventSystem>();
     auto& uiRoot = engine.scene.CreateObject("UI");
     uiRoot.AddComponent<ui::UIDocument>().SetSortingOrder(0);
     uiRoot.SetActive(false);

@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
     // without a window there is nobody to hear it either: no sound device
     if (options->headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
 
+    // Declared before the engine, so they outlive the scene's teardown in the engine's destructor.
+    engine::FileSettingsStore settings(options->configDir / "settings.json");
+    platform::SecretServiceCredentialStore credentials;
+    platform::SystemBrowser browser;
     engine::SystemClock clock;
     engine::EngineOptions engineOptions;
     engineOptions.assetsDir = options->assetsDir.string();
@@ -40,9 +44,6 @@ int main(int argc, char** argv) {
     engine::Engine engine(clock, engineOptions);
     if (!engine.Init()) return 1;
 
-    engine::FileSettingsStore settings(options->configDir / "settings.json");
-    platform::SecretServiceCredentialStore credentials;
-    platform::SystemBrowser browser;
     app::GameScene::Build(engine, *options, {&settings, &credentials, &browser});
 
     if (options->frames > 0) {

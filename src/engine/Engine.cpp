@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Overlay.h"
+#include "engine/SettingsStore.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ Engine::Engine(Clock& c, EngineOptions o)
 
 Engine::~Engine() {
     if (!quitDone && scene.Loaded()) FinishQuit();
+    // The scene goes first: its teardown still reaches the overlay list, the renderer and the resources.
+    scene.DestroyAll();
 }
 
 bool Engine::Init() {
@@ -113,6 +116,7 @@ bool Engine::Step() {
     lastFrame = now;
     PollEvents();
     scene.RunFrame(dt);
+    if (scene.settings) scene.settings->Update(now);
     ApplyAppSettings();
     Draw();
     if (scene.app.quitRequested) {
@@ -145,6 +149,8 @@ void Engine::FinishQuit() {
     if (quitDone) return;
     quitDone = true;
     scene.Quit();
+    // what the quit handlers and the last frames changed reaches the disk before the process ends
+    if (scene.settings) scene.settings->Save();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -20,6 +21,10 @@ public:
     static void Exception(std::string_view message);
     static void Exception(const std::exception& e);
     static void Write(LogLevel level, std::string_view message);
+
+    // Outside text (a server's reply, an id off the wire) made safe for one log line: printable ASCII as it is,
+    // every other byte as \xNN, at most maxBytes of the text (then "...").
+    static std::string Excerpt(std::string_view text, std::size_t maxBytes = 80);
 
     // Returns the previous sink so a scoped capture can put it back.
     static Sink SetSink(Sink sink);

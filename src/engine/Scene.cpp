@@ -26,8 +26,9 @@ void Guarded(const char* phase, F&& f) {
 
 Scene::Scene() : routines(&time.time, &time.unscaledTime, &time.frameCount) {}
 
-Scene::~Scene() {
-    // tear down everything with callbacks, children before parents
+Scene::~Scene() { DestroyAll(); }
+
+void Scene::DestroyAll() {
     while (!roots.empty()) DestroyNow(roots.back().get());
 }
 

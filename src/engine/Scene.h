@@ -50,6 +50,9 @@ public:
     void RunFrame(double unscaledDelta);
     // Tells every component the application quits.
     void Quit();
+    // Destroys every object now, with its callbacks, children before parents. The owner of the scene calls it
+    // while the services the components reach in their teardown still exist.
+    void DestroyAll();
     void SetFocus(bool focused);
 
     void AddSystem(SceneSystem* system);

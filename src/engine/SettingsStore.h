@@ -16,8 +16,11 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
-    // Writes what is pending to lasting storage; stores that write at once have nothing to do.
+    // Writes what is pending to lasting storage now; callers use it after a change the player expects to keep.
     virtual void Save() {}
+    // Once a frame, with the frame's time: a store that coalesces its writes saves here once its changes are
+    // old enough.
+    virtual void Update(double nowSeconds) { (void)nowSeconds; }
 
     // The store of the running client, which the interface's statics read: the one the app set, or a store in
     // memory for the run when none was set.

@@ -8,6 +8,7 @@
 
 #include "engine/Fonts.h"
 #include "engine/Log.h"
+#include "engine/RichMarkup.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
@@ -15,25 +16,6 @@
 namespace engine {
 
 namespace {
-
-struct NamedColor {
-    std::string_view name;
-    Color color;
-};
-constexpr NamedColor kNamedColors[] = {
-    {"white", {1, 1, 1, 1}},       {"black", {0, 0, 0, 1}},         {"red", {1, 0, 0, 1}},
-    {"green", {0, 1, 0, 1}},       {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
-    {"orange", {1, 0.5f, 0, 1}},   {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
-    {"lightblue", {0.68f, 0.85f, 0.9f, 1}},
-};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 
 SDL_Color ToSdl(Color c) {
     return {static_cast<Uint8>(Clamp01(c.r) * 255 + 0.5f), static_cast<Uint8>(Clamp01(c.g) * 255 + 0.5f),
@@ -78,42 +60,6 @@ std::string TextMesh::PlainText() const {
     return out;
 }
 
-bool TextMesh::ParseColor(std::string_view v, Color& out) {
-    if (!v.empty() && v.front() == '"' && v.size() >= 2 && v.back() == '"') v = v.substr(1, v.size() - 2);
-    if (!v.empty() && v.front() == '#') {
-        std::string_view h = v.substr(1);
-        if (h.size() != 3 && h.size() != 6 && h.size() != 8) return false;
-        for (char c : h)
-            if (HexDigit(c) < 0) return false;
-        auto byte = [&](std::size_t i) { return (HexDigit(h[i]) * 16 + HexDigit(h[i + 1])) / 255.0f; };
-        if (h.size() == 3) {
-            out = {HexDigit(h[0]) / 15.0f, HexDigit(h[1]) / 15.0f, HexDigit(h[2]) / 15.0f, 1};
-        } else {
-            out = {byte(0), byte(2), byte(4), h.size() == 8 ? byte(6) : 1.0f};
-        }
-        return true;
-    }
-    for (auto& n : kNamedColors)
-        if (n.name == v) {
-            out = n.color;
-            return true;
-        }
-    return false;
-}
-
-std::string TextMesh::EscapeRichText(std::string_view plain) {
-    // a lone "<" inside noparse cannot close it, so no markup in the text survives
-    std::string out;
-    out.reserve(plain.size());
-    for (char c : plain) {
-        if (c == '<')
-            out += "<noparse><</noparse>";
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::vector<TextMesh::Run> TextMesh::ParseRichText(std::string_view s, Color base, bool rich) {
     std::vector<Run> runs;
     std::vector<Color> colors{base};
@@ -130,28 +76,14 @@ std::vector<TextMesh::Run> TextMesh::ParseRichText(std::string_view s, Color bas
         emit(s);
         return runs;
     }
-    std::size_t i = 0;
-    while (i < s.size()) {
-        std::size_t lt = s.find('<', i);
-        if (lt == std::string_view::npos) {
-            emit(s.substr(i));
-            break;
+    for (const markup::Token& token : markup::Tokenize(s)) {
+        if (token.kind == markup::Token::Kind::Text) {
+            emit(token.text);
+            continue;
         }
-        emit(s.substr(i, lt - i));
-        std::size_t gt = s.find('>', lt + 1);
-        if (gt == std::string_view::npos) {
-            emit(s.substr(lt));
-            break;
-        }
-        std::string_view tag = s.substr(lt + 1, gt - lt - 1);
-        i = gt + 1;
+        const std::string tag = markup::Lower(token.text);
         Color c;
-        if (tag == "noparse") {
-            std::size_t close = s.find("</noparse>", i);
-            std::size_t stop = close == std::string_view::npos ? s.size() : close;
-            emit(s.substr(i, stop - i));
-            i = close == std::string_view::npos ? s.size() : close + 10;
-        } else if (tag.substr(0, 6) == "color=" && ParseColor(tag.substr(6), c)) {
+        if (tag.rfind("color=", 0) == 0 && markup::ParseColor(token.text.substr(6), c)) {
             colors.push_back(c);
         } else if (tag == "/color" && colors.size() > 1) {
             colors.pop_back();
@@ -160,7 +92,10 @@ std::vector<TextMesh::Run> TextMesh::ParseRichText(std::string_view s, Color bas
         } else if (tag == "/b" && bold > 0) {
             --bold;
         } else {
-            emit(s.substr(lt, gt - lt + 1));  // not ours: shown as written
+            // not ours: shown as written
+            emit("<");
+            emit(token.text);
+            emit(">");
         }
     }
     return runs;

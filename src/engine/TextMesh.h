@@ -45,10 +45,8 @@ public:
 
     void Draw(const RenderContext& ctx) override;
 
-    // Makes a text (a user name, a guild tag) show literally inside rich text.
-    static std::string EscapeRichText(std::string_view plain);
+    // The runs of a text: the colour and bold tags are read (see engine/RichMarkup.h), others shown as written.
     static std::vector<Run> ParseRichText(std::string_view text, Color base, bool rich = true);
-    static bool ParseColor(std::string_view value, Color& out);
 
     // The colours baked into the raster; a change of any of them rasterizes again.
     struct Tint {

@@ -9,6 +9,7 @@ namespace network {
 ServerEndpoints ServerEndpoints::Defaults() {
     ServerEndpoints e;
     e.host = TDR_SERVER_HOST;
+    e.pingAddress = TDR_SERVER_ADDRESS;
     e.wsPort = TDR_WS_PORT;
     e.apiPort = TDR_API_PORT;
     e.website = TDR_WEBSITE;

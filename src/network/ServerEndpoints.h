@@ -8,6 +8,7 @@ namespace network {
 // the app overrides them from its command line before the session starts.
 struct ServerEndpoints {
     std::string host;
+    std::string pingAddress;  // numeric address the ping readout probes; empty: the host, resolved once
     int wsPort = 0;
     int apiPort = 0;
     std::string website;       // named in the outdated-client alert
@@ -16,6 +17,7 @@ struct ServerEndpoints {
     std::string appVersion;    // sent as "v"
     std::string caFile;        // extra CA the TLS peers may chain to (the local server's own)
     double timeoutSeconds = 15.0;                         // connect and account fetch
+    double idleTimeoutSeconds = 20.0;                     // silence that ends an open socket (keep-alive pinged)
     std::size_t maxMessageBytes = 64u * 1024u * 1024u;   // one received socket message
 
     static ServerEndpoints Defaults();

@@ -28,6 +28,8 @@ public:
     const std::string& Text() const { return transfer->Body(); }
     // The transport's failure text, or "HTTP " and the status for a reply that is not 2xx; empty when Ok.
     std::string Error() const;
+    // The reply's status; 0 when no reply arrived.
+    int Status() const { return transfer->HasReply() ? static_cast<int>(transfer->Status()) : 0; }
     // 0..1 of a download with a known length.
     double Progress() const { return transfer->Progress(); }
     const HttpTransfer& Transfer() const { return *transfer; }

@@ -14,7 +14,11 @@
 #include <cstring>
 #include <random>
 
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
 #include "engine/Clock.h"
+#include "platform/IoThread.h"
 
 namespace platform {
 
@@ -197,7 +201,55 @@ public:
     }
 };
 
+// The lookup's result crosses from the I/O thread once, behind the done flag.
+class ResolverLookup final : public AddressLookup {
+public:
+    struct State {
+        std::atomic<bool> done{false};
+        std::string address;
+        std::string error;
+        bool preferredFound = false;  // an IPv4 address is in address
+    };
+
+    explicit ResolverLookup(const std::string& host) : state(std::make_shared<State>()) {
+        boost::system::error_code ec;
+        auto numeric = boost::asio::ip::make_address(host, ec);
+        if (!ec) {
+            state->address = numeric.to_string();
+            state->done = true;
+            return;
+        }
+        auto resolver = std::make_shared<boost::asio::ip::tcp::resolver>(IoThread::Context());
+        resolver->async_resolve(host, "", [resolver, s = state](const boost::system::error_code& rec,
+                                                                 boost::asio::ip::tcp::resolver::results_type found) {
+            if (rec) {
+                s->error = rec.message();
+            } else {
+                for (const auto& entry : found) {
+                    auto address = entry.endpoint().address();
+                    if (s->address.empty() || (address.is_v4() && !s->preferredFound)) {
+                        s->address = address.to_string();
+                        s->preferredFound = address.is_v4();
+                    }
+                }
+                if (s->address.empty()) s->error = "no address";
+            }
+            s->done = true;
+        });
+    }
+    bool IsDone() override { return state->done.load(); }
+    std::string Address() const override { return state->done ? state->address : std::string(); }
+    std::string Error() const override { return state->done ? state->error : std::string(); }
+
+private:
+    std::shared_ptr<State> state;
+};
+
 }  // namespace
+
+std::unique_ptr<AddressLookup> PingService::Lookup(const std::string& host) {
+    return std::make_unique<ResolverLookup>(host);
+}
 
 PingService& PingService::System() {
     static SystemPingService service;

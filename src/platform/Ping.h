@@ -38,6 +38,16 @@ protected:
     std::string error;
 };
 
+// The numeric address of a host name, looked up on the platform's I/O thread. Poll it from the main thread.
+class AddressLookup {
+public:
+    virtual ~AddressLookup() = default;
+    virtual bool IsDone() = 0;
+    // The first address found (IPv4 before IPv6); empty until done and after a failure.
+    virtual std::string Address() const = 0;
+    virtual std::string Error() const = 0;
+};
+
 // The ping facility: an unprivileged ICMP echo (datagram ICMP socket) where the system allows it, else the
 // round trip of a TCP connect to the target's port. Non-blocking sockets, polled by the caller.
 class PingService {
@@ -45,6 +55,8 @@ public:
     virtual ~PingService() = default;
     // Never null; a probe that cannot start is done at once with its error.
     virtual std::unique_ptr<PingProbe> Start(const PingTarget& target) = 0;
+    // Never null; a numeric address is done at once with itself.
+    virtual std::unique_ptr<AddressLookup> Lookup(const std::string& host);
 
     static PingService& System();
 };

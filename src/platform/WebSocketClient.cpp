@@ -3,6 +3,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 
 #include <boost/asio/ip/address.hpp>
@@ -134,19 +135,48 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
     bool writing = false;
     std::deque<PendingSend> sends;
     std::size_t messageBytes = 0;  // of the message being received
+    std::string peerAlert;         // the last TLS alert the server sent, other than its close notice
 
     void Post(std::function<void()> fn) { asio::post(IoThread::Context(), std::move(fn)); }
+
+    // The slot of the connection in its TLS object (asio keeps its own verify callback in the app data).
+    static int TlsSlot() {
+        static const int slot = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+        return slot;
+    }
+
+    // Keeps the alert a server refuses with: the error that ends the operation may only say the stream ended.
+    static void OnTlsInfo(const SSL* ssl, int where, int value) {
+        if (!(where & SSL_CB_READ_ALERT) || (value & 0xff) == SSL3_AD_CLOSE_NOTIFY) return;
+        if (auto* self = static_cast<Impl*>(SSL_get_ex_data(ssl, TlsSlot())))
+            self->peerAlert = SSL_alert_desc_string_long(value);
+    }
 
     std::string Describe(const boost::system::error_code& ec) const {
         if (aborted) return "The connection was aborted";
         if (timedOut) return "Connect timed out";
         std::string text = ec.message();
+        if (ec == beast::error::timeout) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", options.idleTimeoutSeconds);
+            text = std::string("The server sent nothing for ") + seconds + " s, not even the answer to a keep-alive ping";
+        } else if (ec == ssl::error::stream_truncated) {
+            text = "The server closed the connection without closing TLS (stream truncated)";
+        }
+        if (!peerAlert.empty() && text.find(peerAlert) == std::string::npos)
+            text += " (TLS alert from the server: " + peerAlert + ")";
         if (ws) {
             long verify = SSL_get_verify_result(ws->next_layer().native_handle());
             if (verify != X509_V_OK && state.load() == WebSocketState::Connecting)
                 text += std::string(" (") + X509_verify_cert_error_string(verify) + ")";
         }
         return text;
+    }
+
+    // The step that failed, in front of the reason; an abort or the connect time-out speaks for itself.
+    std::string DescribeStep(const char* step, const boost::system::error_code& ec) const {
+        if (aborted || timedOut) return Describe(ec);
+        return std::string(step) + Describe(ec);
     }
 
     // An abort from another thread wins over any later state change.
@@ -178,6 +208,8 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
 
         ws = std::make_unique<Stream>(IoThread::Context(), tls);
         SSL* native = ws->next_layer().native_handle();
+        SSL_set_ex_data(native, TlsSlot(), this);
+        SSL_set_info_callback(native, &Impl::OnTlsInfo);
         X509_VERIFY_PARAM* param = SSL_get0_param(native);
         X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
         if (IsIpLiteral(url.host)) {
@@ -212,7 +244,8 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
                 if (ec || self->aborted || self->timedOut) return self->Fail(done, self->Describe(ec));
                 self->ws->next_layer().async_handshake(
                     ssl::stream_base::client, [self, done](const boost::system::error_code& hec) {
-                        if (hec || self->aborted || self->timedOut) return self->Fail(done, self->Describe(hec));
+                        if (hec || self->aborted || self->timedOut)
+                            return self->Fail(done, self->DescribeStep("TLS handshake failed: ", hec));
                         self->StartUpgrade(done);
                     });
             });
@@ -221,8 +254,13 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
     void StartUpgrade(ConnectHandler done) {
         websocket::stream_base::timeout t{};
         t.handshake_timeout = std::chrono::milliseconds(static_cast<long long>(options.connectTimeoutSeconds * 1000.0));
-        t.idle_timeout = websocket::stream_base::none();
-        t.keep_alive_pings = false;
+        if (options.idleTimeoutSeconds > 0) {
+            t.idle_timeout = std::chrono::milliseconds(static_cast<long long>(options.idleTimeoutSeconds * 1000.0));
+            t.keep_alive_pings = true;
+        } else {
+            t.idle_timeout = websocket::stream_base::none();
+            t.keep_alive_pings = false;
+        }
         ws->set_option(t);
         std::string protocols;
         for (const auto& p : options.subProtocols) {
@@ -241,7 +279,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<Impl> {
         ws->async_handshake(hostHeader, url.target,
                             [self = shared_from_this(), done](const boost::system::error_code& ec) {
                                 if (ec || self->aborted || self->timedOut)
-                                    return self->Fail(done, self->Describe(ec));
+                                    return self->Fail(done, self->DescribeStep("WebSocket upgrade failed: ", ec));
                                 self->timer.cancel();
                                 self->SetState(WebSocketState::Open);
                                 done(std::string());

@@ -18,6 +18,9 @@ struct WebSocketOptions {
     std::vector<std::string> subProtocols;  // offered in this order
     std::string caFile;                     // extra trusted CA (PEM) on top of the system store; empty for none
     double connectTimeoutSeconds = 15.0;    // resolve + TCP + TLS + upgrade
+    // An open connection on which nothing arrives for this long (not even the answer to the keep-alive ping
+    // sent halfway) fails its receive: a peer gone without a close, or a link that died, is noticed. 0: never.
+    double idleTimeoutSeconds = 20.0;
     std::size_t maxMessageBytes = 64u * 1024u * 1024u;  // a larger message fails the receive
 };
 

@@ -35,8 +35,9 @@ void EightDirectionalAnimator::LoadDesign(const std::string& skin) {
             if (!sprites.empty()) break;
         }
     }
-    if (sprites.empty() && res)
-        if (auto* r = spriteRenderer.Get()) r->SetSprite(res->Placeholder());  // visibly a missing design
+    // a design without sprites shows nothing, not the look of the design it replaces
+    if (sprites.empty())
+        if (auto* r = spriteRenderer.Get()) r->SetSprite(nullptr);
     if (auto* pivot = designPivot.Get()) pivot->LoadDesign(skin);
     shownIndex = -1;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/RichMarkup.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
@@ -40,8 +41,8 @@ void MapEntity::SetUsername(const std::string& name) {
     if (!label) return;
     // names and tags are the players' own text: escaped so they cannot restyle the label
     std::string prefix = guildTag.empty() ? std::string()
-                                          : "<color=yellow>[" + engine::TextMesh::EscapeRichText(guildTag) + "]</color> ";
-    label->SetText(prefix + engine::TextMesh::EscapeRichText(name));
+                                          : "<color=yellow>[" + engine::markup::Escape(guildTag) + "]</color> ";
+    label->SetText(prefix + engine::markup::Escape(name));
     if (entityType == "npc") label->color = npcUsernameColor;
 }
 

@@ -20,7 +20,7 @@ engine::SettingsStore* SoundManager::Store() const { return Object().GetScene().
 void SoundManager::SetVolume(const char* key, float linear) {
     float v = ClampVolume(linear);
     if (audioMixer) audioMixer->SetFloat(key, ToDecibels(v));
-    // the store writes its file on its own schedule
+    // not saved here: the store coalesces its writes, so a dragged slider costs one write, not one per step
     if (engine::SettingsStore* store = Store()) store->SetFloat(key, v);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/ProcessState.h"
 
 #include "engine/ProcessState.h"
+#include "ui/EventSystem.h"
 #include "ui/UIDocument.h"
 #include "ui/text/FontLibrary.h"
 
@@ -9,6 +10,7 @@ namespace ui {
 void ResetProcessState() {
     engine::ResetProcessState();
     UIDocument::SetHost(nullptr, nullptr);
+    EventSystem::ResetState();
     FontLibrary::SetResolver(nullptr);
 }
 

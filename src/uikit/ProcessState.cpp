@@ -22,7 +22,6 @@ void ResetProcessState() {
     UIFactory::translateText = nullptr;
     UIFactory::reportText = nullptr;
     UIFactory::SetResources(nullptr);
-    UIFactory::SetEventSystem(nullptr);
     TranslationManager::instance = nullptr;
     TranslationManager::translations.clear();
     TranslationManager::SetSettings(nullptr);

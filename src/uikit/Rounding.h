@@ -2,11 +2,12 @@
 
 namespace uikit {
 
-// The one rounding rule of the interface's number texts: ties go to the even neighbour.
-// Written out so no caller depends on the floating-point environment's rounding mode.
+// The rounding of the interface's whole-number texts ("N0"): ties go away from zero, 2.5 to 3 and -2.5 to -3,
+// whatever the floating-point environment's rounding mode. (The slider's value label rounds ties to even, as
+// its builder says.)
 class Rounding {
 public:
-    static double HalfToEven(double value);
+    static double HalfAwayFromZero(double value);
 };
 
 }  // namespace uikit

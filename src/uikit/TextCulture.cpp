@@ -1,5 +1,6 @@
 #include "uikit/TextCulture.h"
 
+#include "engine/Utf8.h"
 #include "uikit/Rounding.h"
 
 #include <fmt/format.h>
@@ -31,40 +32,6 @@ std::string GroupDigits(std::string_view digits, std::string_view separator) {
 
 std::string Padded(int value, int width) {
     return fmt::format("{:0{}d}", value, width);
-}
-
-// Decodes one UTF-8 sequence at text[i]; an invalid byte comes back as itself with length 1.
-char32_t DecodeUtf8(std::string_view text, size_t i, size_t& length) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char b0 = byte(i);
-    length = 1;
-    int extra = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 && b0 < 0xF0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : 0;
-    if (extra == 0 || i + extra >= text.size()) return b0;
-    char32_t cp = b0 & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return b0;
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    length = static_cast<size_t>(extra) + 1;
-    return cp;
-}
-
-void EncodeUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 // Owns a C locale handle for case mapping; null when the locale is not installed.
@@ -102,14 +69,12 @@ std::string UpperRange(std::string_view text, size_t maxChars, const std::string
     out.reserve(text.size());
     size_t i = 0;
     for (size_t chars = 0; i < text.size() && chars < maxChars; ++chars) {
-        size_t length = 1;
-        char32_t cp = DecodeUtf8(text, i, length);
-        if (length == 1 && cp >= 0x80) {
-            out.push_back(text[i]);  // invalid byte: keep it as it is
-        } else {
-            EncodeUtf8(mapper.Upper(cp), out);
-        }
-        i += length;
+        const engine::utf8::Decoded d = engine::utf8::DecodeOne(text, i);
+        if (d.valid)
+            engine::utf8::Append(mapper.Upper(d.codepoint), out);
+        else
+            out.append(text.substr(i, d.length));  // malformed bytes: kept as they are
+        i += d.length;
     }
     out.append(text.substr(i));
     return out;
@@ -220,7 +185,7 @@ std::string TextCulture::FormatWhole(std::int64_t value) const {
 std::string TextCulture::FormatWhole(double value) const {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? negativeSign + "\u221E" : "\u221E";
-    double rounded = Rounding::HalfToEven(value);
+    double rounded = Rounding::HalfAwayFromZero(value);
     std::string digits = GroupDigits(fmt::format("{:.0f}", std::fabs(rounded)), groupSeparator);
     return rounded < 0 ? negativeSign + digits : digits;
 }

@@ -121,7 +121,7 @@ ParseResult<std::string> TextUtils::FormatCountdown(std::string_view iso) {
     if (!seconds) return ParseResult<std::string>::Failure(seconds.Error());
     double s = seconds.Value();
     if (s <= 0) return ParseResult<std::string>::Success("NOW");
-    auto ms = static_cast<std::int64_t>(Rounding::HalfToEven(s * 1'000.0));
+    auto ms = static_cast<std::int64_t>(Rounding::HalfAwayFromZero(s * 1'000.0));
     std::int64_t hours = ms / 3'600'000;
     std::int64_t minutes = ms / 60'000 % 60;
     std::int64_t secs = ms / 1'000 % 60;

@@ -58,8 +58,7 @@ void TranslationManager::SetLanguage(const std::string& code) {
         return;
     }
     languageSettings->SetString(LANG_PREF_KEY, IsLanguageCode(code) ? code : std::string(LANG_DEFAULT));
-    // the table of the new language is loaded at the next start, which must find the choice on disk
-    languageSettings->Save();
+    languageSettings->Save();  // the player is told to restart: the choice must be on disk by then
 }
 
 void TranslationManager::ReportText(const std::string& text) {

@@ -7,14 +7,13 @@
 
 #include "engine/Log.h"
 #include "ui/InlineStyle.h"
-#include "ui/PanelStack.h"
+#include "ui/EventSystem.h"
 
 namespace uikit {
 
 namespace {
 
 engine::Resources* kitResources = nullptr;
-const ui::PanelStack* kitEventSystem = nullptr;
 
 std::shared_ptr<SpriteAtlas> CachedAtlas(std::shared_ptr<SpriteAtlas>& cache, const char* path) {
     if (cache) return cache;
@@ -64,10 +63,6 @@ engine::Resources* UIFactory::GetResources() {
     return kitResources;
 }
 
-void UIFactory::SetEventSystem(const ui::PanelStack* eventSystem) {
-    kitEventSystem = eventSystem;
-}
-
 std::shared_ptr<SpriteAtlas> UIFactory::GetGuiAtlas() {
     return CachedAtlas(guiAtlas, kGuiAtlasPath);
 }
@@ -107,8 +102,9 @@ std::shared_ptr<ui::Element> UIFactory::CreateSpacer(float width) {
 }
 
 bool UIFactory::IsPointerOverUI() {
-    // without a stack of its own the kit asks every panel the scene's documents have open
-    return kitEventSystem ? kitEventSystem->IsPointerOverUI(-1) : ui::Panel::IsPointerOverAnyPanel(-1);
+    // without an event system in the scene nothing is over the interface
+    const ui::EventSystem* eventSystem = ui::EventSystem::Current();
+    return eventSystem && eventSystem->IsPointerOverUI(-1);
 }
 
 std::string UIFactory::FormatThousands(float x) {

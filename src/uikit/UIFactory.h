@@ -77,10 +77,8 @@ public:
     static TranslateHook translateText;
     static ReportHook reportText;
 
-    // Services of the running app; tests set their own. Without resources no atlas loads; without an
-    // event system the pointer is never over the interface.
+    // Services of the running app; tests set their own. Without resources no atlas loads.
     static void SetResources(engine::Resources* resources);
-    static void SetEventSystem(const ui::PanelStack* eventSystem);
     static engine::Resources* GetResources();
 
     static std::shared_ptr<SpriteAtlas> GetGuiAtlas();

@@ -200,6 +200,13 @@ std::shared_ptr<ui::Element> UIFactory::BuildTable(const std::vector<std::string
                 auto text = CreateText("", 22, ui::FontStyle::Normal, true);
                 text->SetText(source.cellText ? source.cellText(i, c) : std::string());
                 text->Style().SetTextAlign(ui::TextAnchor::MiddleLeft);
+                // one line, cut at the cell: a long name must neither run into the next column nor wrap over
+                // the next row
+                text->Style().SetWhiteSpace(ui::WhiteSpace::NoWrap);
+                text->Style().SetOverflow(ui::Overflow::Hidden);
+                text->Style().SetTextOverflow(ui::TextOverflow::Clip);
+                text->Style().SetMinWidth(ui::Length::Px(0));
+                cell->Style().SetMinWidth(ui::Length::Px(0));
                 content = text;
             }
             content->Style().SetWidth(ui::Length::Percent(100));

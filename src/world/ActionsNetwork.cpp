@@ -4,6 +4,9 @@
 
 #include "network/protocol/FrameHandlers.h"
 #include "network/socket/GameSocket.h"
+#include "scene/CameraControl.h"
+#include "scene/MapEntity.h"
+#include "scene/ShipRegistry.h"
 #include "world/WebSocketConnection.h"
 
 namespace world {
@@ -21,9 +24,10 @@ void ActionsNetwork::Send(const std::string& name, const char* key, const std::s
 }
 
 void ActionsNetwork::SendAtTarget(const std::string& name) {
-    std::optional<std::string> target = localTargetId ? localTargetId() : std::nullopt;
+    scene::MapEntity* me = scene::ShipRegistry::myLocalMapEntity.Get();
+    scene::MapEntity* target = me ? me->currentSelectedTarget.Get() : nullptr;
     if (!target) return;
-    Send(name, "targetId", *target);
+    Send(name, "targetId", target->id);
 }
 
 void ActionsNetwork::StartAttack() { SendAtTarget("start_attack"); }
@@ -42,7 +46,7 @@ void ActionsNetwork::UpdateSettings(const std::string& json) { Send("update_sett
 
 void ActionsNetwork::Respawn() {
     Send("respawn");
-    if (enableCameraFollow) enableCameraFollow();
+    scene::CameraControl::followPositionEnabled = true;
 }
 
 void ActionsNetwork::Logout() { Send("logout"); }

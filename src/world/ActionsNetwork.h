@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -14,11 +12,6 @@ class WebSocketConnection;
 class ActionsNetwork : public engine::Component {
 public:
     engine::Handle<WebSocketConnection> client;  // set in the scene
-
-    // The id of the local ship's selected target; none when there is no local ship or no target.
-    std::function<std::optional<std::string>()> localTargetId;
-    // Turns the camera's following of the local ship back on (after a respawn).
-    std::function<void()> enableCameraFollow;
 
     void StartAttack();
     void StopAttack();
@@ -42,6 +35,7 @@ public:
 private:
     void Send(const std::string& name);
     void Send(const std::string& name, const char* key, const std::string& value);
+    // At the local ship's selected target; nothing without a local ship or a selection.
     void SendAtTarget(const std::string& name);
 };
 

@@ -132,6 +132,8 @@ void PlayersNetwork::AddShip(const std::string& id, const PlayerSchema& record) 
             scene.Destroy(&old->Object());
         }
         players.erase(it);
+    } else if (!limit.Admit(players.size(), id)) {
+        return;
     }
     engine::SceneObject* object = scene.templates.Instantiate(scene, playerPrelab);
     MapEntity* ship = object ? object->GetComponent<MapEntity>() : nullptr;
@@ -167,9 +169,9 @@ void PlayersNetwork::AddShip(const std::string& id, const PlayerSchema& record) 
     t.SetLocalPosition(record.position);
     t.SetZ(0);
     object->SetParent(&Object(), true);
-    if (local && design) {
-        auto& controller = design->Object().AddComponent<scene::PlayerController>();
-        controller.playersNetwork = this;
+    if (local) {
+        // the input needs the design's object; the registry knows its local ship either way
+        if (design) design->Object().AddComponent<scene::PlayerController>().playersNetwork = this;
         myLocalMapEntity = ship;
     }
     engine::Handle<MapEntity> alive(ship);
@@ -211,6 +213,7 @@ void PlayersNetwork::RemoveShip(const std::string& id, const PlayerSchema& recor
 }
 
 void PlayersNetwork::Reset() {
+    limit.Reset();
     myLocalMapEntity = nullptr;
     if (IsAlive()) {
         for (auto& [id, handle] : players)

@@ -10,6 +10,7 @@
 #include "network/protocol/PlayerSchema.h"
 #include "network/protocol/SyncRegistry.h"
 #include "scene/ShipRegistry.h"
+#include "world/EntityLimit.h"
 
 namespace scene {
 class MapEntity;
@@ -27,11 +28,14 @@ class WebSocketConnection;
 class PlayersNetwork : public scene::ShipRegistry, public network::SyncRegistry<PlayerSchema> {
 public:
     using Handler = void (*)(PlayersNetwork& registry, scene::MapEntity& ship, const PlayerSchema& record);
+    // Far above any map's players and non-player ships; what a hostile server adds past it is dropped.
+    static constexpr std::size_t kMaxShips = 300;
 
     engine::Handle<WebSocketConnection> client;      // set in the scene
     // myLocalMapEntity and players are the scene's (ShipRegistry), filled here.
     std::string playerPrelab = "Prelabs/Player";     // template of one ship
     std::vector<std::pair<std::string_view, Handler>> patchesActions;  // built when the object wakes
+    EntityLimit limit{"Ship", "ships", kMaxShips};
 
     void AddShip(const std::string& id, const PlayerSchema& record);
     void RemoveShip(const std::string& id, const PlayerSchema& record);

@@ -84,11 +84,14 @@ void ProjectilesNetwork::AddProjectile(const std::string& id, const ProjectileSc
     if (auto it = list.find(id); it != list.end()) {
         if (it->second) {
             // the table holds one projectile per id: a repeat is dropped before anything is made
-            engine::Log::Warning("Projectile repeated, skipped: " + id);
+            limit.Repeated(id);
             return;
         }
         list.erase(it);  // the old one destroyed itself
     }
+    // shots that ended on their own leave their ids behind until the server removes them
+    if (list.size() >= limit.Max()) std::erase_if(list, [](const auto& entry) { return !entry.second; });
+    if (!limit.Admit(list.size(), id)) return;
     engine::Scene& scene = GetScene();
     engine::SceneObject* object = scene.templates.Instantiate(scene, projectilePrelab);
     if (!object) return;
@@ -117,6 +120,7 @@ void ProjectilesNetwork::RemoveProjectile(const std::string& id, const Projectil
 
 void ProjectilesNetwork::Reset() {
     ++resets;
+    limit.Reset();
     for (auto& [id, handle] : list)
         if (scene::MapProjectile* p = handle.Get()) GetScene().Destroy(&p->Object());
     list.clear();

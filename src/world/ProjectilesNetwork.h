@@ -9,6 +9,7 @@
 #include "engine/Handle.h"
 #include "network/protocol/ProjectileSchema.h"
 #include "network/protocol/SyncRegistry.h"
+#include "world/EntityLimit.h"
 
 namespace scene {
 class MapProjectile;
@@ -25,6 +26,9 @@ class ProjectilesNetwork : public engine::Component, public network::SyncRegistr
 public:
     using PatchAction = std::function<void(scene::MapProjectile&, const ProjectileSchema&)>;
 
+    // Far above the shots any map has in the air at once; what a hostile server adds past it is dropped.
+    static constexpr std::size_t kMaxProjectiles = 2000;
+
     std::string projectilePrelab = "Prelabs/Projectile";
     engine::Handle<PlayersNetwork> playersNetwork;
     std::map<std::string, engine::Handle<scene::MapProjectile>> list;
@@ -32,6 +36,7 @@ public:
     std::vector<std::pair<std::string, PatchAction>> patchesActions;
 
     int resets = 0;  // resets so far
+    EntityLimit limit{"Projectile", "projectiles", kMaxProjectiles};
 
     void AddProjectile(const std::string& id, const ProjectileSchema& record);
     void RemoveProjectile(const std::string& id, const ProjectileSchema& record);

@@ -37,11 +37,12 @@ void TreasuresNetwork::AddTreasure(const std::string& id, const TreasureSchema& 
     if (auto it = treasures.find(id); it != treasures.end()) {
         if (it->second) {
             // checked before anything is made, so no treasure is left outside the table
-            engine::Log::Warning("Treasure repeated, skipped: " + id);
+            limit.Repeated(id);
             return;
         }
         treasures.erase(it);
     }
+    if (!limit.Admit(treasures.size(), id)) return;
     engine::Scene& scene = GetScene();
     engine::SceneObject* object = scene.templates.Instantiate(scene, treasurePrelab);
     if (!object) return;
@@ -93,6 +94,7 @@ void TreasuresNetwork::RemoveTreasure(const std::string& id) {
 
 void TreasuresNetwork::Reset() {
     ++resets;
+    limit.Reset();
     for (auto& [id, handle] : treasures)
         if (engine::SceneObject* o = handle.Get()) GetScene().Destroy(o);
     scene::MapEvents::treasureIconsCleared.Raise();

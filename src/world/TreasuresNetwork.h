@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "network/protocol/SyncRegistry.h"
 #include "network/protocol/TreasureSchema.h"
+#include "world/EntityLimit.h"
 
 namespace world {
 
@@ -17,11 +18,14 @@ class TreasuresNetwork : public engine::Component, public network::SyncRegistry<
 public:
     static constexpr float kFadeSeconds = 1.0f;
     static constexpr float kScale = 0.25f;
+    // Far above any map's treasures; what a hostile server adds past it is dropped.
+    static constexpr std::size_t kMaxTreasures = 250;
 
     std::string treasurePrelab = "Prelabs/Treasure";
     static inline std::map<std::string, engine::Handle<engine::SceneObject>> treasures;
 
     int resets = 0;  // resets so far
+    EntityLimit limit{"Treasure", "treasures", kMaxTreasures};
 
     void AddTreasure(const std::string& id, const TreasureSchema& record);
     void RemoveTreasure(const std::string& id);

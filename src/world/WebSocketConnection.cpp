@@ -117,12 +117,18 @@ engine::Routine WebSocketConnection::FetchMeAndConnect() {
         engine::Log::Error("Account fetch failed: " + transfer->Error());
         co_return;
     }
-    // The body is read whatever the status: an error reply still leads to the socket, whose close code
-    // tells the session what to do.
+    // The body is read whatever the status. An account without its map (an error reply read as one, or a
+    // player the server has not placed) is a failed fetch: a socket opened with it would sit on no map for
+    // ever, while the 3-s rule asks again.
     DataPlayers parsed;
     std::string error;
     if (!ParseDataPlayers(transfer->Body(), parsed, error)) {
         engine::Log::Error("Account fetch (status " + std::to_string(transfer->Status()) + "): " + error);
+        co_return;
+    }
+    if (!parsed.Map) {
+        engine::Log::Error("Account fetch (status " + std::to_string(transfer->Status()) +
+                           "): the account has no map; not connecting");
         co_return;
     }
     me = std::move(parsed);
@@ -130,6 +136,7 @@ engine::Routine WebSocketConnection::FetchMeAndConnect() {
     if (!ws) co_return;
     ws->caFile = endpoints.caFile;
     ws->connectTimeoutSeconds = endpoints.timeoutSeconds;
+    ws->idleTimeoutSeconds = endpoints.idleTimeoutSeconds;
     ws->maxMessageBytes = endpoints.maxMessageBytes;
     ws->Connect();
 }

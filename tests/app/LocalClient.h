@@ -34,8 +34,7 @@ inline engine::EngineOptions Headless(int width, int height) {
 
 struct LocalClient {
     LocalClient(engine::Clock& clock, int width, int height) : engine(clock, Headless(width, height)) {}
-    // The interface's process-wide hooks point into this engine: they go before it does. (The engine drops
-    // its overlay list before its scene, whose documents would still take themselves off that list.)
+    // The interface's process-wide hooks point into this engine: they go before it does.
     ~LocalClient() {
         ui::UIDocument::SetHost(nullptr, nullptr);
         ui::FontLibrary::UseResources(nullptr);

@@ -55,8 +55,8 @@ protected:
         ASSERT_TRUE(client.Build(server));
         engine::SceneObject* net = &client.Network();
         // the control panel's way to the commands, until the panel itself exists
-        actions = &net->AddComponent<world::ActionsNetwork>();
-        actions->client = net->GetComponent<world::WebSocketConnection>();
+        actions = net->GetComponent<world::ActionsNetwork>();
+        ASSERT_NE(actions, nullptr);
         projectiles = net->GetComponent<world::ProjectilesNetwork>();
         std::filesystem::create_directories(ShotDir());
     }
@@ -159,10 +159,6 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     ASSERT_NE(fisher, nullptr);
     Click(At("103"));
     ASSERT_EQ(Me()->currentSelectedTarget.Get(), fisher);
-    actions->localTargetId = [this]() -> std::optional<std::string> {
-        scene::MapEntity* target = Me() ? Me()->currentSelectedTarget.Get() : nullptr;
-        return target ? std::optional<std::string>(target->id) : std::nullopt;
-    };
     actions->StartAttack();
     bool seenInFlight = false;
     auto watchShots = [&] {

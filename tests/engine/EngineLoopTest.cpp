@@ -2,6 +2,8 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/MemorySettingsStore.h"
+#include "engine/Overlay.h"
 #include "Probe.h"
 
 namespace enginetest {
@@ -97,6 +99,58 @@ TEST(EngineLoopTest, HeadlessEngineDrawsEveryFrame) {
     unsigned char px[4];
     ASSERT_TRUE(engine.renderer.ReadPixel(10, 10, px));
     EXPECT_EQ(px[1], 255);
+}
+
+
+// A component that shows itself over the world while enabled, as an interface document does: its teardown,
+// run by the engine's destructor, still reaches the engine's overlay list.
+TEST(EngineLoopTest, TheSceneIsTornDownWhileTheEngineStillStands) {
+    FakeClock clock;
+    Journal journal;
+    struct Shown : engine::Component, engine::Overlay {
+        Engine* host = nullptr;
+        Journal* journal = nullptr;
+        void OnEnable() override { host->AddOverlay(this); }
+        void OnDisable() override {
+            host->RemoveOverlay(this);
+            journal->Add("document", "removed");
+        }
+        void DrawOverlay(SDL_Renderer*, int, int) override {}
+    };
+    {
+        Engine engine(clock, Simulation());
+        auto& shown = engine.scene.CreateObject("document").AddComponent<Shown>();
+        shown.host = &engine;
+        shown.journal = &journal;
+        engine.Run(2);
+    }
+    EXPECT_EQ(journal.Of("removed").size(), 1u);
+}
+
+TEST(EngineLoopTest, TheSettingsStoreIsOfferedEveryFrameAndSavedAtQuit) {
+    FakeClock clock;
+    struct Store : engine::MemorySettingsStore {
+        std::vector<double> updates;
+        std::vector<int> savedVolumes;
+        void Update(double now) override { updates.push_back(now); }
+        void Save() override { savedVolumes.push_back(GetInt("volume", -1)); }
+    } store;
+    Engine engine(clock, Simulation());
+    engine.scene.settings = &store;
+    struct Quitter : engine::Component {
+        engine::SettingsStore* store = nullptr;
+        void OnApplicationQuit() override { store->SetInt("volume", 3); }
+    };
+    engine.scene.CreateObject("o").AddComponent<Quitter>().store = &store;
+    engine.scene.app.targetFrameRate = 50;
+    engine.scene.app.vSyncCount = 0;
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(store.updates, (std::vector<double>{0.0, 0.02}));
+    EXPECT_TRUE(store.savedVolumes.empty());
+    engine.RequestQuit();
+    engine.Step();
+    EXPECT_EQ(store.savedVolumes, std::vector<int>{3}) << "saved once, after the quit handlers";
 }
 
 }  // namespace

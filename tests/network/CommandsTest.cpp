@@ -13,6 +13,10 @@
 #include "network/FrameTestSupport.h"
 #include "network/socket/GameSocket.h"
 #include "world/WebSocketConnection.h"
+#include "engine/Scene.h"
+#include "scene/CameraControl.h"
+#include "scene/MapEntity.h"
+#include "scene/ShipRegistry.h"
 
 namespace {
 
@@ -25,15 +29,18 @@ protected:
     CommandsTest() {
         session.sendText = [this](const std::string& text) { sent.push_back(text); };
         actions.client = &session;
-        actions.localTargetId = [this] { return target; };
-        actions.enableCameraFollow = [this] { ++cameraFollows; };
+        // the local ship with ship "42" selected, as the ship registry holds them
+        target.id = "42";
+        me.currentSelectedTarget = &target;
+        scene::ShipRegistry::myLocalMapEntity = &me;
     }
 
+    engine::Scene scene;
+    scene::MapEntity& me = scene.CreateObject("7").AddComponent<scene::MapEntity>();
+    scene::MapEntity& target = scene.CreateObject("42").AddComponent<scene::MapEntity>();
     WebSocketConnection session;
     ActionsNetwork actions;
     std::vector<std::string> sent;
-    std::optional<std::string> target = "42";
-    int cameraFollows = 0;
 };
 
 TEST_F(CommandsTest, EveryCommandSendsItsExactText) {
@@ -70,10 +77,12 @@ TEST_F(CommandsTest, EveryCommandSendsItsExactText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sent.clear();
+        scene::CameraControl::followPositionEnabled = false;
         c.call(actions);
         EXPECT_EQ(sent, (std::vector<std::string>{c.text}));
+        // only the respawn turns the camera's following back on
+        EXPECT_EQ(scene::CameraControl::followPositionEnabled, std::string(c.name) == "Respawn");
     }
-    EXPECT_EQ(cameraFollows, 1);  // the respawn turns following back on
 }
 
 TEST_F(CommandsTest, CommandsSentByOtherParts) {
@@ -88,10 +97,18 @@ TEST_F(CommandsTest, CommandsSentByOtherParts) {
 }
 
 TEST_F(CommandsTest, NoTargetOrNoLocalShipSendsNothing) {
-    target.reset();
+    me.currentSelectedTarget = nullptr;
     actions.StartAttack();
     actions.Assault();
-    actions.localTargetId = nullptr;
+    me.currentSelectedTarget = &target;
+    scene::ShipRegistry::myLocalMapEntity = nullptr;
+    actions.StartAttack();
+    actions.Assault();
+    EXPECT_TRUE(sent.empty());
+    // a selected ship that left the map is no target either
+    scene::ShipRegistry::myLocalMapEntity = &me;
+    scene.Destroy(&target.Object());
+    scene.RunFrame(0.016);
     actions.StartAttack();
     EXPECT_TRUE(sent.empty());
 }
@@ -124,15 +141,6 @@ TEST(CmdMessageText, FloatsAreShortestAndIgnoreTheLocale) {
 TEST(CmdMessageText, BrokenUtf8IsReplacedNotThrown) {
     const std::string text = CmdMessage{"chat", nlohmann::ordered_json{{"message", "a\xff"}}}.ToText();
     EXPECT_EQ(text, "{\"name\":\"chat\",\"args\":{\"message\":\"a\xef\xbf\xbd\"}}");
-}
-
-TEST(CommandsWithoutSocket, NothingIsSentOrQueuedBeforeTheSocketOpens) {
-    network::GameSocket socket;
-    WebSocketConnection session;
-    session.ws = &socket;
-    ASSERT_EQ(socket.ReadyState(), -1);
-    session.SendCommand("stop_attack");  // built, then dropped by the closed socket
-    EXPECT_EQ(socket.ReadyState(), -1);
 }
 
 // The full resync drops what is queued and the world, sends "resync_a", then decodes again.

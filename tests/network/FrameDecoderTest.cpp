@@ -183,6 +183,36 @@ TEST_F(FrameDecoderTest, Patches) {
     }
 }
 
+// A hostile or broken server must not turn one message into a line per entry: each kind of skip is one line
+// with its count, and the decoder still skips what it skips.
+TEST_F(FrameDecoderTest, RepeatedSkipsOfOneMessageAreOneLineEach) {
+    std::vector<std::uint8_t> zeros(1 << 20, 0);
+    EXPECT_TRUE(Decode(zeros));
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"[EMPTY PACKET] (524288 in this message)"});
+
+    log.Clear();
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
+    for (int i = 0; i < 4000; ++i) e.Id(std::to_string(100000 + i)).U8(1).U8(10).U32(1);
+    e.Id("7").U8(1).U8(10).U32(2);
+    e.Id("\n\xff").U8(0);  // an id that would break the log line
+    e.EndPacket();
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch).Id("1").U8(0).EndPacket();
+    e.ChatLine("s0", "after");
+    ships.knownIds = {"7"};
+    EXPECT_TRUE(Decode(e.Take()));
+    EXPECT_EQ(ShipEvents(), std::vector<std::string>{"patch 7 hp"});
+    EXPECT_EQ(chatWindow.lines.size(), 1u);
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{
+                               "[PATCH] Entity not found: 100000 (and 4001 more entries of unknown ids in this message)"});
+
+    log.Clear();
+    PacketEncoder bad;
+    bad.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch).Id("\n\xff").U8(0).EndPacket();
+    EXPECT_TRUE(Decode(bad.Take()));
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"[PATCH] Entity not found: \\x0a\\xff"});
+}
+
 TEST_F(FrameDecoderTest, ProjectilePatchesAndTreasurePatchesAreNot) {
     PacketEncoder e;
     e.BeginPacket(PacketEncoder::kProjectile, PacketEncoder::kPatch).Id("p1").U8(1).U8(10).I32(-25).EndPacket();
@@ -339,9 +369,10 @@ TEST_F(FrameDecoderTest, RunsOfOneShapeDecodeLikeSingleEntries) {
                               "7 hp hp=8 at=(0,0) name=-", "7 username hp=0 at=(0,0) name=Anne",
                               "7 hp hp=11 at=(0,0) name=-", "7 position hp=0 at=(3,3) name=-",
                               "7 hp hp=12 at=(0,0) name=-"}));
+    // the unknown id is reported once, at the message's end
     ASSERT_EQ(fast.second.size(), 4u);
-    EXPECT_EQ(fast.second[0], "[PATCH] Entity not found: 99");
-    EXPECT_EQ(fast.second[1], fmt::format("[READ OOB] offset={0} length=4 total={0}", message.size()));
+    EXPECT_EQ(fast.second[0], fmt::format("[READ OOB] offset={0} length=4 total={0}", message.size()));
+    EXPECT_EQ(fast.second[3], "[PATCH] Entity not found: 99");
     EXPECT_EQ(decode(true), fast);
 }
 

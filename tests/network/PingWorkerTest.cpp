@@ -7,6 +7,8 @@
 #include "engine/Scene.h"
 #include "network/ping/PerformanceStats.h"
 #include "network/ping/WorkerPing.h"
+#include "network/ServerEndpoints.h"
+#include "world/WebSocketConnection.h"
 #include "support/LogCapture.h"
 #include "support/SceneRunner.h"
 
@@ -42,8 +44,25 @@ public:
         return std::make_unique<Probe>(probes.back());
     }
 
+    // Host names the test knows; any other lookup fails.
+    class KnownHost : public platform::AddressLookup {
+    public:
+        explicit KnownHost(std::string address) : address(std::move(address)) {}
+        bool IsDone() override { return true; }
+        std::string Address() const override { return address; }
+        std::string Error() const override { return address.empty() ? "unknown host" : ""; }
+
+    private:
+        std::string address;
+    };
+    std::unique_ptr<platform::AddressLookup> Lookup(const std::string& host) override {
+        lookups.push_back(host);
+        return std::make_unique<KnownHost>(host == "play.example" ? "192.0.2.7" : "");
+    }
+
     std::vector<platform::PingTarget> targets;
     std::vector<std::shared_ptr<State>> probes;
+    std::vector<std::string> lookups;
 };
 
 class PingWorkerTest : public ::testing::Test {
@@ -116,11 +135,67 @@ TEST_F(PingWorkerTest, AnswerReachesTheReadoutOnALaterFrame) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
-TEST_F(PingWorkerTest, NoMessagesNoProbe) {
+// Probes follow decoded messages only: frames alone send none, and a message that fails to decode none either.
+TEST_F(PingWorkerTest, OnlyDecodedMessagesStartProbes) {
+    testsupport::LogCapture log;  // a session without a socket says so
+    auto& network = scene.CreateObject("session");
+    auto& session = network.AddComponent<world::WebSocketConnection>();
+    session.workerPing = worker;
     PerformanceStats::displayPing = 17;
     for (int i = 0; i < 20; ++i) Frame(1.0);
     EXPECT_TRUE(ping.probes.empty());
     EXPECT_EQ(PerformanceStats::displayPing, 17);
+
+    const std::vector<std::uint8_t> chat = {0x0a, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x09, 0x09};  // a packet nobody reads
+    session.OnFrame(chat);
+    EXPECT_EQ(ping.probes.size(), 1u);
+    for (int i = 0; i < 6; ++i) Frame(1.0);
+    EXPECT_EQ(ping.probes.size(), 1u);
+    session.OnFrame(std::vector<std::uint8_t>{0x05, 0x00, 1, 2, 3, 4, 5});  // a packet too short for its header
+    EXPECT_EQ(ping.probes.size(), 1u);
+    session.OnFrame(chat);
+    EXPECT_EQ(ping.probes.size(), 2u);
+}
+
+// The probe goes to the build's address of the server, or else to the host's address, looked up once.
+TEST(PingWorkerAddress, TheBuildSettingOrTheHostLookedUpOnce) {
+    struct Case {
+        const char* name;
+        const char* pingAddress;
+        const char* host;
+        std::vector<std::string> lookups;
+        const char* probed;  // nullptr: no probe
+    };
+    const Case cases[] = {
+        {"the build's address", "203.0.113.9", "play.example", {}, "203.0.113.9"},
+        {"the host, looked up", "", "play.example", {"play.example"}, "192.0.2.7"},
+        {"a host that cannot be looked up", "", "nowhere.example", {"nowhere.example"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerEndpoints::Current().pingAddress = c.pingAddress;
+        ServerEndpoints::Current().host = c.host;
+        engine::Scene scene;
+        engine::FakeClock clock{0.0, 1'700'000'000'000LL};
+        FakePing ping;
+        auto& worker = scene.CreateObject("network").AddComponent<WorkerPing>();
+        worker.pingService = &ping;
+        worker.clock = &clock;
+        testsupport::RunFrames(scene, 1);
+        testsupport::LogCapture log;
+        for (int i = 0; i < 3; ++i) {
+            worker.TrySendPing();
+            clock.Advance(6.0);
+        }
+        EXPECT_EQ(ping.lookups, c.lookups);
+        if (c.probed) {
+            ASSERT_EQ(ping.targets.size(), 3u);
+            EXPECT_EQ(ping.targets[0].address, c.probed);
+        } else {
+            EXPECT_TRUE(ping.targets.empty());
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+        }
+    }
 }
 
 TEST_F(PingWorkerTest, UnansweredProbeDoesNotBlockTheNext) {

@@ -303,6 +303,41 @@ TEST(RecordsTest, AccountShapes) {
     }
 }
 
+// Forms some servers write for the account's fields: numbers as text, booleans as 0 and 1, whole numbers with a
+// fraction of zero. They read as the value they stand for.
+TEST(RecordsTest, AccountFieldsAcceptTheCommonOtherFormsOfTheirType) {
+    DataPlayers me;
+    std::string error;
+    ASSERT_TRUE(ParseDataPlayers(R"({"id":"12","gold":"5000000000","x":"1.5","y":-2,"hp":7.0,"level":"3.0",
+        "isRepairing":1,"emailConfirmed":0,"Map":{"gridSize":"40","pvp":1,"level":"2"}})",
+                                 me, error))
+        << error;
+    EXPECT_EQ(me.id, 12);
+    EXPECT_EQ(me.gold, 5000000000LL);
+    EXPECT_FLOAT_EQ(me.x, 1.5f);
+    EXPECT_FLOAT_EQ(me.y, -2);
+    EXPECT_EQ(me.hp, 7);
+    EXPECT_EQ(me.level, 3);
+    EXPECT_TRUE(me.isRepairing);
+    EXPECT_FALSE(me.emailConfirmed);
+    ASSERT_TRUE(me.Map);
+    EXPECT_EQ(me.Map->gridSize, 40);
+    EXPECT_TRUE(me.Map->pvp);
+    EXPECT_FLOAT_EQ(me.Map->level, 2);
+}
+
+TEST(RecordsTest, ParseErrorsNameOnlyWhereTheReplyWentWrong) {
+    for (const char* json : {"{\"username\":\"ab\xff\xfe secret\"}", "<html>\x01 secret</html>", "{\"x\": 1e999}"}) {
+        SCOPED_TRACE(json);
+        DataPlayers me;
+        std::string error;
+        ASSERT_FALSE(ParseDataPlayers(json, me, error));
+        EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+        for (unsigned char c : error) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << error;
+        EXPECT_NE(error.find("at byte "), std::string::npos) << error;
+    }
+}
+
 TEST(RecordsTest, CopiesAreDeep) {
     DataPlayers me;
     std::string error;
@@ -433,12 +468,17 @@ TEST(RecordsTest, MalformedRepliesFailWithPathAndLeaveOutputAlone) {
         {"<html>Bad gateway</html>", "parse"},
         {"null", "no value"},
         {"[1,2]", "expected an object"},
-        {R"({"id":"7"})", "$.id: expected an integer"},
+        {R"({"id":"seven"})", "$.id: expected an integer"},
+        {R"({"id":"7 "})", "$.id: expected an integer"},
+        {R"({"id":"+7"})", "$.id: expected an integer"},
+        {R"({"id":"3000000000"})", "$.id: integer out of range"},
+        {R"({"x":"nan"})", "$.x: expected a number"},
         {R"({"id":3000000000})", "$.id: integer out of range"},
         {R"({"id":1.5})", "$.id: integer out of range"},
         {R"({"x":1e999})", "overflow"},
         {R"({"x":1e39})", "$.x: number out of range"},  // fits a double, not a float
-        {R"({"isRepairing":1})", "$.isRepairing: expected true or false"},
+        {R"({"isRepairing":2})", "$.isRepairing: expected true or false"},
+        {R"({"isRepairing":"true"})", "$.isRepairing: expected true or false"},
         {R"({"username":{"a":1}})", "$.username: expected a text"},
         {R"({"Map":[]})", "$.Map: expected an object"},
         {R"({"Map":{"MapsObjects":[{"id":1},{"x":"far"}]}})", "$.Map.MapsObjects[1].x: expected a number"},

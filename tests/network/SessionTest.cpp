@@ -235,15 +235,25 @@ TEST_F(SessionTest, AccountReplyThatIsNotJsonStoresNothingAndDoesNotConnect) {
     EXPECT_TRUE(log.Contains("Account fetch (status 502)"));
 }
 
-TEST_F(SessionTest, ErrorReplyIsStoredAndTheOpenStopsForWantOfAMap) {
+TEST_F(SessionTest, AccountWithoutAMapIsAFailedFetchAndThe3SecondRuleAsksAgain) {
     testsupport::LogCapture log;
+    WebSocketConnection::me = {};
+    WebSocketConnection::me.username = "Before";
     server.SetReply("/me", {401, R"({"tag":"error","message":"Invalid token"})"});
     Session s(server);
-    ASSERT_TRUE(s.RunUntil([&] { return s.Open() && log.Contains("without a map"); }));
+    ASSERT_TRUE(s.RunUntil([&] { return s.Fetches() == 1 && !s.connection->FetchRunning(); }));
+    s.RunUntil([] { return false; }, 0.05);
+    EXPECT_EQ(WebSocketConnection::me.username.value_or(""), "Before") << "nothing stored";
+    EXPECT_EQ(s.profileLoads, 0);
+    EXPECT_EQ(server.Records("connection").size(), 0u) << "no socket that would sit on no map";
+    EXPECT_TRUE(log.Contains("Account fetch (status 401): the account has no map"));
+
+    server.ClearReplies();  // the account is placed again
+    s.RunSceneSeconds(3.25);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Open() && s.chat.historyLoads > 0; }));
+    EXPECT_EQ(s.Fetches(), 2u);
     EXPECT_EQ(s.profileLoads, 1);
-    EXPECT_FALSE(WebSocketConnection::me.Map);
-    EXPECT_EQ(s.map->mapObjectsSpawned, 0);
-    EXPECT_EQ(s.chat.historyLoads, 0);
+    EXPECT_TRUE(WebSocketConnection::me.Map);
 }
 
 TEST_F(SessionTest, QuitClosesTheSocket) {
@@ -253,12 +263,14 @@ TEST_F(SessionTest, QuitClosesTheSocket) {
     EXPECT_EQ(s.ws->ReadyState(), -1);
 }
 
+// The session's command sender drops what it cannot send: nothing is queued for the open.
 TEST_F(SessionTest, CommandsBeforeOpenAreNeverSentLater) {
     Session s(server);
+    s.connection->SendCommand("before_any_socket");
     ASSERT_TRUE(s.RunUntil([&] { return s.ws->ReadyState() == 0; }));
-    s.ws->SendText(R"({"name":"early","args":null})");
+    s.connection->SendCommand("while_connecting");
     ASSERT_TRUE(s.RunUntil([&] { return s.Open(); }));
-    s.ws->SendText(R"({"name":"late","args":null})");
+    s.connection->SendCommand("late");
     ASSERT_TRUE(server.WaitForRecords("command", 1, 5));
     s.RunUntil([] { return false; }, 0.05);
     auto commands = server.Records("command");

@@ -4,11 +4,18 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include <boost/asio/post.hpp>
 
 #include "devserver/DevServer.h"
 #include "engine/Scene.h"
 #include "network/socket/GameSocket.h"
 #include "SocketTestSupport.h"
+#include "platform/IoThread.h"
+#include "platform/TlsTestServer.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -71,13 +78,18 @@ TEST_F(GameSocketTest, FragmentedBinaryLargerThanTheReceiveBufferArrivesOnceWhol
     EXPECT_TRUE(messages[0] == big);
 }
 
-TEST_F(GameSocketTest, TextFromTheServerIsDroppedAndTheConnectionGoesOn) {
+TEST_F(GameSocketTest, TextFromTheServerIsDroppedWithOneLineAndTheConnectionGoesOn) {
+    testsupport::LogCapture log;
     ConnectAndOpen();
     ASSERT_TRUE(server.SendText("{\"hello\":1}"));
+    ASSERT_TRUE(server.SendText("again"));
     ASSERT_TRUE(server.SendBinary({1, 2, 3}));
     ASSERT_TRUE(Pump([&] { return !messages.empty(); }));
     EXPECT_EQ(events, (std::vector<std::string>{"open", "binary:3"}));
     EXPECT_EQ(socket->ReadyState(), 1);
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{
+                               "[WS] A text message from the server (11 bytes) was dropped; later ones on this "
+                               "connection are dropped quietly"});
 }
 
 TEST_F(GameSocketTest, EachWayTheConnectionEndsGivesItsCloseCode) {
@@ -148,6 +160,71 @@ TEST_F(GameSocketTest, CloseWhileReceivingGivesErrorThen1006OnALaterFrame) {
     EXPECT_TRUE(events.empty());
     ASSERT_TRUE(Pump([&] { return Has("closed:1006"); }));
     EXPECT_EQ(events, (std::vector<std::string>{"error", "closed:1006"}));
+}
+
+// A server that stops answering without closing (a dead link, a peer gone after a network change): the
+// keep-alive ping goes unanswered, and the receive fails as any other, so the session's reconnect takes over.
+TEST_F(GameSocketTest, SilentPeerEndsInAnErrorAnd1006) {
+    tlstest::TlsTestServer silent(tlstest::Behaviour::OpenThenSilent);
+    std::string error;
+    socket->OnErrorMsg.Add([&](const std::string& e) { error = e; });
+    socket->caFile = silent.CaFile();
+    socket->Url = silent.Url();
+    socket->idleTimeoutSeconds = 0.5;
+    socket->Connect();
+    ASSERT_TRUE(Pump([&] { return Has("open"); }));
+    EXPECT_EQ(socket->ReadyState(), 1);
+    ASSERT_TRUE(Pump([&] { return Has("closed:1006"); }, 5));
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "error", "closed:1006"}));
+    EXPECT_NE(error.find("sent nothing for 0.5 s"), std::string::npos) << error;
+}
+
+// A task queued on the platform's I/O thread that holds it until released: what becomes ready meanwhile
+// queues behind it.
+class IoHold {
+public:
+    IoHold() {
+        boost::asio::post(platform::IoThread::Context(), [this] {
+            held = true;
+            release.get_future().wait();
+        });
+    }
+    ~IoHold() { Release(); }
+    bool WaitHeld() { return sockettest::PumpUntil([this] { return held.load(); }, [] {}); }
+    void Release() {
+        if (!released) release.set_value();
+        released = true;
+    }
+
+private:
+    std::promise<void> release;
+    std::atomic<bool> held{false};
+    bool released = false;
+};
+
+// A Close that lands between two fragments of one message fails the receive like any other Close. The I/O
+// thread is held twice so that the first fragment is read, then its completion waits in the queue ahead of the
+// abort that the Close queues: the loop sees the Close exactly between the fragments.
+TEST_F(GameSocketTest, CloseBetweenFragmentsOfOneMessageGivesErrorThen1006) {
+    tlstest::TlsTestServer peer(tlstest::Behaviour::OpenThenSilent);
+    socket->caFile = peer.CaFile();
+    socket->Url = peer.Url();
+    socket->Connect();
+    ASSERT_TRUE(Pump([&] { return Has("open") && peer.Opened(); }));
+    events.clear();
+    {
+        IoHold first;
+        ASSERT_TRUE(first.WaitHeld());
+        ASSERT_TRUE(peer.SendFragment(Pattern(1000)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the fragment is in the socket's buffer
+        IoHold second;
+        first.Release();  // the fragment is read; its completion queues behind the second hold
+        ASSERT_TRUE(second.WaitHeld());
+        socket->Close();
+    }
+    ASSERT_TRUE(Pump([&] { return Has("closed:1006"); }, 5));
+    EXPECT_EQ(events, (std::vector<std::string>{"error", "closed:1006"}));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(GameSocketTest, DrainRaisesNoticesBeforeMessagesInArrivalOrderPastAThrowingHandler) {

@@ -143,6 +143,7 @@ TEST_F(WebRequestTest, UnreadableBodiesAreLoggedAndCallNothing) {
         {"empty body on success", {200, ""}, true},
         {"not an envelope", {200, "[1,2]"}, true},
         {"message of the wrong shape", {200, R"({"tag":"ok","message":{"a":1}})"}, true},
+        {"broken text in the reply", {500, "{\"tag\":\"Bad gateway\xff\xfe\"}"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,8 +152,11 @@ TEST_F(WebRequestTest, UnreadableBodiesAreLoggedAndCallNothing) {
         Outcome outcome;
         GetText("/odd", outcome, c.withError);
         EXPECT_EQ(outcome.Calls(), 0);
-        EXPECT_TRUE(log.Contains("[WebRequest] GET /odd: unreadable reply")) << testing::PrintToString(log.Texts());
+        EXPECT_TRUE(log.Contains("[WebRequest] GET /odd (status " + std::to_string(c.reply.status) + "): unreadable reply"))
+            << testing::PrintToString(log.Texts());
         EXPECT_FALSE(log.Contains("Bad gateway"));
+        for (const auto& line : log.Texts())
+            for (unsigned char ch : line) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << line;
     }
     EXPECT_EQ(client->ActiveCount(), 0u);
 }

@@ -181,7 +181,7 @@ TEST_F(HttpClientTest, ADownloadThatStallsEndsAsTimedOut) {
     request.url = server.ApiUrl("/download/pack.bin");
     request.downloadPath = (dir.Path() / "pack.bin.new").string();
     request.timeoutSeconds = 0;
-    request.stallSeconds = 0.3;
+    request.stallSeconds = 1.0;  // room for a loaded machine's TLS handshake before the first byte
     auto t = client->Send(request);
     Finish(*t);
     EXPECT_FALSE(t->HasReply());

@@ -126,5 +126,21 @@ TEST(PingTest, ProbeThatNeverAnswersTimesOut) {
     for (int fd : fillers) ::close(fd);
 }
 
+
+TEST(PingTest, LookupGivesANumericAddressPreferringIpv4) {
+    struct Case {
+        const char* host;
+        const char* address;
+    };
+    const Case cases[] = {{"localhost", "127.0.0.1"}, {"127.0.0.1", "127.0.0.1"}, {"::1", "::1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        auto lookup = PingService::System().Lookup(c.host);
+        for (int i = 0; i < 5000 && !lookup->IsDone(); ++i) ::usleep(1000);
+        ASSERT_TRUE(lookup->IsDone());
+        EXPECT_EQ(lookup->Address(), c.address) << lookup->Error();
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "devserver/DevServer.h"
+#include "platform/TlsTestServer.h"
 #include "platform/WebSocketClient.h"
 
 namespace {
@@ -81,6 +82,27 @@ TEST(WebSocketClientTest, AbortBeforeConnectFailsTheConnect) {
     while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_FALSE(result.empty());
     EXPECT_EQ(client->State(), platform::WebSocketState::Aborted);
+}
+
+
+// A refusal names the step and what TLS said, not only that the stream ended.
+TEST(WebSocketClientTest, RefusalsNameTheStepAndTheTlsReason) {
+    struct Case {
+        tlstest::Behaviour behaviour;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {tlstest::Behaviour::RefuseTls, {"TLS handshake failed: ", "protocol version"}},
+        {tlstest::Behaviour::DropDuringUpgrade,
+         {"WebSocket upgrade failed: ", "closed the connection without closing TLS"}},
+    };
+    for (const auto& c : cases) {
+        tlstest::TlsTestServer server(c.behaviour);
+        WebSocketOptions options;
+        options.caFile = server.CaFile();
+        std::string result = ConnectAndWait(server.Url(), options);
+        for (const auto& part : c.parts) EXPECT_NE(result.find(part), std::string::npos) << result;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "engine/RichMarkup.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/InputActions.h"
 #include "engine/Physics2D.h"
@@ -170,7 +171,7 @@ TEST(TextMesh, RichTextRunsAndEscaping) {
     }
     for (const char* nasty : {"<color=red>x</color>", "</noparse><b>", "<noparse>", "a<b>c", "<<>>"}) {
         SCOPED_TRACE(nasty);
-        auto runs = TextMesh::ParseRichText(TextMesh::EscapeRichText(nasty), Color::White());
+        auto runs = TextMesh::ParseRichText(engine::markup::Escape(nasty), Color::White());
         std::string plain;
         for (auto& r : runs) {
             plain += r.text;

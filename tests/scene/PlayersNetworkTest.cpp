@@ -4,6 +4,9 @@
 #include "scene/MapEntityTargetRing.h"
 #include "scene/PlayerController.h"
 #include "ShipTestScene.h"
+#include "network/FrameTestSupport.h"
+#include "network/protocol/FrameScope.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -37,6 +40,18 @@ TEST(PlayersNetworkAdd, TheAccountsShipIsLocal) {
     EXPECT_EQ(me.Object().Parent(), &s.registry->Object());
     EXPECT_EQ(me.GetTransform().Position(), (engine::Vec2{2, -3}));
     EXPECT_EQ(me.Object().Name(), "7");
+}
+
+// A ship template without a design sprite (a bare hull) still gives the registry its local ship; only the
+// local input, which lives on the design's object, is left out.
+TEST(PlayersNetworkAdd, TheLocalShipIsKnownWithoutADesignRenderer) {
+    ShipScene s;
+    s.scene.templates.Register("Prelabs/BareShip", [](engine::SceneObject& root) { root.AddComponent<MapEntity>(); });
+    s.registry->playerPrelab = "Prelabs/BareShip";
+    MapEntity& me = s.AddLocal({1, 2});
+    EXPECT_FALSE(me.designSr);
+    EXPECT_EQ(PlayersNetwork::myLocalMapEntity.Get(), &me);
+    EXPECT_EQ(s.scene.FindObjectOfType<scene::PlayerController>(true), nullptr);
 }
 
 TEST(PlayersNetworkAdd, TagMaskScalesAndRipples) {
@@ -100,6 +115,26 @@ TEST(PlayersNetworkAdd, RepeatedAddReplacesTheOldShip) {
     s.Frames(1);
     EXPECT_FALSE(old);
     EXPECT_EQ(CountNamed(s.scene, "5"), 1);
+}
+
+TEST(PlayersNetworkAdd, AddsBeyondTheBoundAreDroppedWithOneWarningUntilTheReset) {
+    ShipScene s;
+    testsupport::LogCapture log;
+    const std::size_t max = PlayersNetwork::kMaxShips;
+    for (std::size_t i = 0; i < max + 20; ++i)
+        s.registry->AddShip(std::to_string(1000 + i), ShipScene::Record(std::to_string(1000 + i), {i * 3.0f, 0}));
+    EXPECT_EQ(PlayersNetwork::players.size(), max);
+    EXPECT_EQ(s.registry->limit.Dropped(), 20u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("More than " + std::to_string(max) + " ships on the map: " + std::to_string(1000 + max)));
+    // a ship already on the map is still replaced at the bound
+    s.registry->AddShip("1000", ShipScene::Record("1000", {5, 5}));
+    EXPECT_EQ(PlayersNetwork::Find("1000")->GetTransform().Position(), (engine::Vec2{5, 5}));
+    EXPECT_EQ(PlayersNetwork::players.size(), max);
+
+    s.registry->Reset();
+    s.AddLocal();
+    EXPECT_TRUE(PlayersNetwork::myLocalMapEntity);
 }
 
 TEST(PlayersNetworkRemove, Cases) {
@@ -224,6 +259,36 @@ TEST(PlayersNetworkPatch, DecoderRouteReachesTheNamedShip) {
     s.registry->ApplyPatch(*hpField, r);
     EXPECT_EQ(two.hp, 10u);
     EXPECT_EQ(two.maxHp, 100u);
+}
+
+
+// Patches and removes name a ship by 8 bytes, so the registry only ever holds ids they can name: a ship with a
+// longer id is not added (one line), and one of exactly 8 bytes is patched and removed like any other.
+TEST(PlayersNetworkPatch, OnlyIdsThatPatchesAndRemovesCanNameAreAdded) {
+    ShipScene s;
+    testsupport::LogCapture log;
+    network::FrameHandlers handlers;
+    handlers.ships = s.registry;
+    devserver::PacketEncoder e;
+    e.BeginPacket(devserver::PacketEncoder::kShip, devserver::PacketEncoder::kAdd);
+    frametest::WriteFullShip(e, "12345678", 50);
+    frametest::WriteFullShip(e, "123456789", 50);
+    frametest::WriteFullShip(e, "1234567890", 50);
+    e.EndPacket();
+    e.BeginPacket(devserver::PacketEncoder::kShip, devserver::PacketEncoder::kPatch).Id("12345678").U8(1).U8(10).U32(9);
+    e.EndPacket();
+    ASSERT_TRUE(network::FrameScope::DecodeMessage(e.Take(), handlers));
+    EXPECT_EQ(PlayersNetwork::players.size(), 1u);
+    ASSERT_NE(PlayersNetwork::Find("12345678"), nullptr);
+    EXPECT_EQ(PlayersNetwork::Find("12345678")->hp, 9u);
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{
+                               "[ADD] Entity id longer than 8 bytes, not added: 123456789 (and 1 more in this message)"});
+
+    devserver::PacketEncoder remove;
+    remove.BeginPacket(devserver::PacketEncoder::kShip, devserver::PacketEncoder::kRemove).Id("12345678").U16(0);
+    remove.EndPacket();
+    ASSERT_TRUE(network::FrameScope::DecodeMessage(remove.Take(), handlers));
+    EXPECT_TRUE(PlayersNetwork::players.empty());
 }
 
 }  // namespace

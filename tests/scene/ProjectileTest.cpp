@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MapTestScene.h"
+#include "support/LogCapture.h"
 #include "engine/AudioMixer.h"
 #include "world/ProjectilesNetwork.h"
 #include "scene/MapDamageText.h"
@@ -215,6 +216,24 @@ TEST_F(ProjectileFixture, PatchesRunTheirFieldsAndRepeatedAddsAreSkipped) {
     EXPECT_EQ(Get("p1")->ownerId, "1");
     EXPECT_EQ(registry->patchesActions.size(), 11u);
     EXPECT_FALSE(registry->BeginPatch("nope"));
+}
+
+TEST_F(ProjectileFixture, AddsBeyondTheBoundAreDroppedButEndedShotsFreeTheirPlace) {
+    testsupport::LogCapture log;
+    const std::size_t max = world::ProjectilesNetwork::kMaxProjectiles;
+    for (std::size_t i = 0; i < max + 10; ++i) {
+        const std::string id = "p" + std::to_string(i);
+        registry->AddProjectile(id, Shot(id.c_str(), "1", "2"));
+    }
+    EXPECT_EQ(registry->list.size(), max);
+    EXPECT_EQ(registry->limit.Dropped(), 10u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << testing::PrintToString(log.Texts());
+    // a shot that destroyed itself leaves its id behind; the next add past the bound clears such ids first
+    world.scene.Destroy(&registry->list["p0"]->Object());
+    world.Frames(1);
+    registry->AddProjectile("late", Shot("late", "1", "2"));
+    EXPECT_TRUE(Get("late"));
+    EXPECT_EQ(registry->list.size(), max);
 }
 
 TEST_F(ProjectileFixture, ResetDestroysEveryProjectile) {

@@ -57,16 +57,20 @@ TEST(EightDirectionalAnimator, ShowsTheFacingsSpriteAndFallsBackToStaticSprites)
     EXPECT_EQ(d.sr.GetSprite(), d.animator.sprites[1]);
 }
 
-TEST(EightDirectionalAnimator, MissingOrUnsafeDesignShowsThePlaceholderAndRefreshesNothing) {
-    for (const char* skin : {"no_such_design", "../../etc/passwd", ""}) {
+TEST(EightDirectionalAnimator, MissingOrUnsafeDesignShowsNothingAndRefreshesNothing) {
+    for (const char* skin : {"no_such_design", "../../etc/passwd", "../Designs/moving/sloop", ""}) {
         SCOPED_TRACE(skin);
         DesignObject d;
+        d.animator.LoadDesign("sloop");
+        d.animator.SetDirection({1, 1});
+        ASSERT_NE(d.sr.GetSprite(), nullptr);
         d.animator.LoadDesign(skin);
         EXPECT_TRUE(d.animator.sprites.empty());
-        EXPECT_EQ(d.sr.GetSprite(), d.s.resources.Placeholder());
+        EXPECT_EQ(d.sr.GetSprite(), nullptr) << "neither the old design nor a placeholder";
         d.animator.SetDirection({-1, 1});
+        d.animator.Refresh();
         EXPECT_EQ(d.animator.shownIndex, -1);
-        EXPECT_EQ(d.sr.GetSprite(), d.s.resources.Placeholder());
+        EXPECT_EQ(d.sr.GetSprite(), nullptr);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MapTestScene.h"
+#include "engine/Physics2D.h"
 #include "scene/ParticleSheetPlayer.h"
 #include "scene/SpriteRendererFade.h"
 #include "support/LogCapture.h"
@@ -89,6 +90,30 @@ TEST_F(TreasureFixture, RepeatedAddMakesNoSecondObjectAndResetClearsAll) {
     world.Frames(1);
     EXPECT_TRUE(TreasuresNetwork::treasures.empty());
     EXPECT_EQ(registry->Object().ChildCount(), 0u);
+}
+
+
+// A server that adds without end fills the table up to its bound; the rest is dropped with one line, and a
+// reset (the next connection) starts counting again.
+TEST_F(TreasureFixture, AddsBeyondTheBoundAreDroppedWithOneWarning) {
+    world.scene.CreateObject("Physics").AddComponent<engine::Physics2D>();
+    testsupport::LogCapture log;
+    const std::size_t extra = 50;
+    for (std::size_t i = 0; i < TreasuresNetwork::kMaxTreasures + extra; ++i) {
+        const std::string id = "t" + std::to_string(i);
+        registry->AddTreasure(id, Chest(id.c_str(), 0, 0));  // all in one place: every pair touches
+    }
+    world.Frames(1);
+    EXPECT_EQ(TreasuresNetwork::treasures.size(), TreasuresNetwork::kMaxTreasures);
+    EXPECT_EQ(registry->Object().ChildCount(), TreasuresNetwork::kMaxTreasures);
+    EXPECT_EQ(registry->limit.Dropped(), extra);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("More than 250 treasures on the map: t250"));
+
+    registry->Reset();
+    world.Frames(1);
+    registry->AddTreasure("again", Chest("again", 1, 1));
+    EXPECT_EQ(TreasuresNetwork::treasures.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Rich-text parsing and text measurement in layout.
 #include <gtest/gtest.h>
 
+#include "engine/Utf8.h"
 #include "ui/Panel.h"
 #include "ui/controls/Label.h"
 #include "ui/text/RichText.h"
@@ -11,7 +12,7 @@ namespace {
 std::string Plain(const std::vector<RichSpan>& spans) {
     std::u32string all;
     for (const auto& s : spans) all += s.text;
-    return RichText::EncodeUtf8(all);
+    return engine::utf8::Encode(all);
 }
 
 TEST(RichTextTest, TagsAndTheirText) {
@@ -75,13 +76,6 @@ TEST(RichTextTest, EscapedTextShowsAsWrittenInsideMarkup) {
     }
     EXPECT_EQ(Plain(RichText::Parse("<noparse><b>x</NOPARSE><b>y</b>", base, true)), "<b>xy");
     EXPECT_EQ(Plain(RichText::Parse("<noparse><b>unclosed", base, true)), "<b>unclosed");
-}
-
-TEST(RichTextTest, InvalidUtf8BecomesReplacementCharacters) {
-    auto text = RichText::DecodeUtf8("a\xff\xc3");
-    ASSERT_EQ(text.size(), 3u);
-    EXPECT_EQ(text[1], U'\xFFFD');
-    EXPECT_EQ(RichText::DecodeUtf8("\xc5\xa1")[0], U'\x161');
 }
 
 class TextLayoutTest : public ::testing::Test {

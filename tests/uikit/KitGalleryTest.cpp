@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "engine/Clock.h"
+#include "engine/Utf8.h"
 #include "engine/Texture.h"
 #include "ui/Panel.h"
 #include "ui/SpriteImage.h"
@@ -261,10 +262,10 @@ struct Gallery {
         };
         std::vector<Rank> ranks;
         for (int i = 0; i < 14; ++i) ranks.push_back({"Captain " + std::to_string(i + 1), 1000 - i * 37});
+        ranks.insert(ranks.begin() + 1, Rank{"Captain Bartholomew of the Seven Seas", 999});  // longer than its column
         auto table = UIFactory::CreateTable<Rank>(
-            {"#", "Name", "Points"}, ranks,
-            [](const Rank& r, int c) { return c == 1 ? r.name : c == 2 ? std::to_string(r.points) : "."; }, nullptr,
-            34);
+            {"Name", "Points"}, ranks, [](const Rank& r, int c) { return c == 0 ? r.name : std::to_string(r.points); },
+            nullptr, 34);
         table->Q<ui::ScrollView>()->Style().SetHeight(300);
         tiles->Add(table);
 
@@ -429,7 +430,7 @@ TEST_F(KitGalleryTest, RuntimePicturesAndPlayerText) {
     EXPECT_TRUE(Near(piece(0), Hex(0x3c96dc))) << Show(piece(0));
     EXPECT_FALSE(Near(piece(1), Hex(0x3c96dc)) || Near(piece(1), Hex(0xff3c3c))) << Show(piece(1));
 
-    EXPECT_EQ(g.playerText->ShownText(), std::u32string(U"Player: ") + ui::RichText::DecodeUtf8(Gallery::kHostileName));
+    EXPECT_EQ(g.playerText->ShownText(), std::u32string(U"Player: ") + engine::utf8::Decode(Gallery::kHostileName));
     EXPECT_EQ(g.selectable->SelectedText(), "chat");
 }
 

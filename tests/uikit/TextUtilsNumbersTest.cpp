@@ -27,22 +27,22 @@ protected:
     void SetUp() override { TextCulture::SetCurrent(CommaCulture()); }
 };
 
-TEST(RoundingTest, TiesGoToTheEvenNeighbour) {
+TEST(RoundingTest, TiesGoAwayFromZero) {
     struct Case {
         double value;
         double expected;
     };
     const Case cases[] = {
-        {0.5, 0.0},   {1.5, 2.0},   {2.5, 2.0},   {-0.5, 0.0},  {-1.5, -2.0}, {-2.5, -2.0},
+        {0.5, 1.0},   {1.5, 2.0},   {2.5, 3.0},   {-0.5, -1.0}, {-1.5, -2.0}, {-2.5, -3.0},
         {2.4999, 2.0}, {2.5001, 3.0}, {-2.6, -3.0}, {7.0, 7.0},   {1e300, 1e300},
         // the largest double below one half must not be pushed up by an addition of 0.5
         {0.49999999999999994, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(Rounding::HalfToEven(c.value), c.expected);
+        EXPECT_EQ(Rounding::HalfAwayFromZero(c.value), c.expected);
     }
-    EXPECT_FALSE(std::signbit(Rounding::HalfToEven(-0.4)));
+    EXPECT_FALSE(std::signbit(Rounding::HalfAwayFromZero(-0.4)));
 }
 
 TEST_F(TextUtilsNumbers, FormatNumberGroupsWithNoBreakSpacesWhateverTheDeviceCulture) {
@@ -65,8 +65,10 @@ TEST_F(TextUtilsNumbers, FormatNumberGroupsWithNoBreakSpacesWhateverTheDeviceCul
          "18" + kNbsp + "446" + kNbsp + "744" + kNbsp + "073" + kNbsp + "709" + kNbsp + "551" + kNbsp + "615"},
         {TextUtils::FormatNumber(1234.4f), "1" + kNbsp + "234"},
         {TextUtils::FormatNumber(1234.6f), "1" + kNbsp + "235"},
-        {TextUtils::FormatNumber(2.5f), "2"},
+        {TextUtils::FormatNumber(2.5f), "3"},
         {TextUtils::FormatNumber(3.5f), "4"},
+        {TextUtils::FormatNumber(-2.5f), "-3"},
+        {TextUtils::FormatNumber(1234.5f), "1" + kNbsp + "235"},
         {TextUtils::FormatNumber(-0.4f), "0"},
         {TextUtils::FormatNumber(-1500.7f), "-1" + kNbsp + "501"},
         // the generic form: other arithmetic types

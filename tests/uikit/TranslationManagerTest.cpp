@@ -151,6 +151,38 @@ TEST_F(TranslationManagerTest, SetLanguageKeepsOnlyKnownCodes) {
     EXPECT_EQ(TranslationManager::LangCodes.back().second, "Turkish");
 }
 
+TEST_F(TranslationManagerTest, SetLanguageSavesTheStoreAtOnce) {
+    struct CountingStore : engine::MemorySettingsStore {
+        std::vector<std::string> savedLanguages;
+        void Save() override { savedLanguages.push_back(GetString("language")); }
+    } store;
+    TranslationManager::SetSettings(&store);
+    TranslationManager::SetLanguage("pl");
+    TranslationManager::SetLanguage("xx");
+    EXPECT_EQ(store.savedLanguages, (std::vector<std::string>{"pl", "en"}));
+    TranslationManager::SetSettings(&settings);
+}
+
+// The kit's report hook posts an English text for translation; in another language it posts nothing.
+TEST_F(TranslationManagerTest, TheReportHookPostsTheEnglishTextOnly) {
+    BuildScene();
+    ASSERT_TRUE(RunUntil([&] { return uiRoot->ActiveSelf(); }));
+    ASSERT_TRUE(UIFactory::reportText);
+    UIFactory::reportText("Hoist the sails");
+    UIFactory::reportText("");  // nothing to report
+    ASSERT_TRUE(RunUntil([&] { return !TranslationRequests().empty(); }));
+    RunUntil([] { return false; }, 0.1);
+    auto requests = TranslationRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["method"], "POST");
+    EXPECT_EQ(requests[0]["form"]["text"], "Hoist the sails");
+
+    settings.SetString("language", "fr");
+    UIFactory::reportText("Lower the sails");
+    RunUntil([] { return false; }, 0.1);
+    EXPECT_EQ(TranslationRequests().size(), 1u);
+}
+
 TEST_F(TranslationManagerTest, LookupIsByTheShortDigestKey) {
     EXPECT_EQ(TranslationManager::LookupKey("REPAIR"), "ce70d45f60");
     EXPECT_EQ(TranslationManager::LookupKey("Connect"), "49ab247e1e");

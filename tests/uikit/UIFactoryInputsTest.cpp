@@ -225,6 +225,10 @@ TEST_F(UIFactoryInputsTest, TextFieldPaddingAndTranslatedLabel) {
     EXPECT_EQ(kittest::BackgroundSprite(*labelled), "gui_v2_input");
     unlabelled->SetLabel("Name");
     EXPECT_EQ(unlabelled->LabelElement().Text(), "Jm\u00e9no") << "a label set later is translated";
+    auto fixed = UIFactory::CreateTextField("", "", "");
+    fixed->AddClass(UIFactory::kNoTranslateClass);
+    fixed->SetLabel("Name");
+    EXPECT_EQ(fixed->LabelElement().Text(), "Name") << "a field marked no-translate keeps its label";
 }
 
 TEST_F(UIFactoryInputsTest, DropdownStylesItsBoxAndOnlyANonEmptyLabel) {

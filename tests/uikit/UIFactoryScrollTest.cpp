@@ -1,4 +1,5 @@
 #include "KitTestSupport.h"
+#include "support/HeadlessPanel.h"
 
 #include "ui/Panel.h"
 #include "ui/controls/Label.h"
@@ -60,6 +61,49 @@ TEST_F(UIFactoryScrollTest, RowsAlternateShadingAndCellTextsStayUntranslated) {
     auto* first = body->ChildAt(0)->ChildAt(0)->Q<ui::Label>();
     EXPECT_EQ(first->Text(), "Arabella");
     EXPECT_EQ(body->ChildAt(1)->ChildAt(1)->Q<ui::Label>()->Text(), "12");
+}
+
+// A body text longer than its column stays on one line inside its cell: it neither runs into the next column
+// ("Captain 1" + "1000" reading "Captain 11000") nor wraps out of its row over the next one.
+TEST_F(UIFactoryScrollTest, LongCellTextsAreClippedToTheirCellOnOneLine) {
+    testsupport::HeadlessPanel view(600, 400);
+    ASSERT_TRUE(view.Ready());
+    view.background = {0, 0, 0, 1};
+    ui::Panel panel;
+    panel.SetSize(600, 400);
+    // the middle column is empty and the last row blank: any text drawn there has spilled
+    const std::vector<Ship> rows = {{"Captain_Bartholomew_Longname_of_the_Seven_Seas", 1000},
+                                    {"A name of many short words that would wrap onto lines below", 7},
+                                    {"", 0}};
+    auto table = UIFactory::CreateTable<Ship>(
+        {"Name", "", "Level"}, rows,
+        [](const Ship& s, int c) { return c == 0 ? s.name : c == 2 && !s.name.empty() ? std::to_string(s.level) : ""; },
+        nullptr, 40);
+    table->Style().SetWidth(ui::Length::Px(480));
+    panel.Root().Add(table);
+    view.Render(panel, 3);
+    view.SavePng("uikit-table-long-texts");
+
+    ui::Element* body = Body(*table);
+    auto textPixels = [&](ui::Rect r) {
+        int n = 0;
+        for (float y = r.y + 1; y < r.y + r.height - 1; y += 1)
+            for (float x = r.x + 1; x < r.x + r.width - 1; x += 1)
+                if (view.Pixel(x, y).r > 0.6f) ++n;
+        return n;
+    };
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        ui::Element* first = body->ChildAt(row)->ChildAt(0);
+        ui::Element* middle = body->ChildAt(row)->ChildAt(1);
+        EXPECT_NEAR(first->WorldBound().width, body->ChildAt(row)->WorldBound().width / 3, 0.5f)
+            << "the cell keeps its column's width";
+        EXPECT_GT(textPixels(first->WorldBound()), 20) << "the text shows in its own cell";
+        EXPECT_EQ(textPixels(middle->WorldBound()), 0) << "nothing runs into the next column";
+        ui::Element* text = first->ChildAt(0);
+        EXPECT_LE(text->Layout().height, 40) << "one line";
+    }
+    EXPECT_EQ(textPixels(body->ChildAt(2)->WorldBound()), 0) << "nothing wraps over the next row";
 }
 
 TEST_F(UIFactoryScrollTest, CellElementFallsBackToTextWhenItGivesNothing) {

@@ -9,6 +9,8 @@
 #include "ui/InlineStyle.h"
 #include "ui/Panel.h"
 #include "ui/PanelStack.h"
+#include "ui/EventSystem.h"
+#include "engine/Scene.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -63,8 +65,9 @@ TEST_F(UIFactoryTest, FormatThousandsGroupsInTheDeviceCultureWithSpaces) {
         {UIFactory::FormatThousands(-1234567), "-1 234 567"},
         {UIFactory::FormatThousands(999), "999"},
         {UIFactory::FormatThousands(std::int64_t{9876543210}), "9 876 543 210"},
-        {UIFactory::FormatThousands(1234.5f), "1 234"},
+        {UIFactory::FormatThousands(1234.5f), "1 235"},
         {UIFactory::FormatThousands(1235.5f), "1 236"},
+        {UIFactory::FormatThousands(-2.5f), "-3"},
         {UIFactory::FormatThousands(-0.25f), "0"},
     };
     for (const Case& c : cases) {
@@ -129,30 +132,52 @@ TEST_F(UIFactoryTest, SpacerHasTheWidthGiven) {
     EXPECT_EQ(spacer->ChildCount(), 0);
 }
 
+// A displayed document with the pointer over one of its elements.
+struct DocumentUnderThePointer {
+    ui::PanelStack stack;
+    std::shared_ptr<ui::Panel> panel = std::make_shared<ui::Panel>();
+    DocumentUnderThePointer() {
+        panel->SetSize(200, 100);
+        auto box = std::make_shared<ui::Element>();
+        box->Style().SetWidth(ui::Length::Px(50));
+        box->Style().SetHeight(ui::Length::Px(50));
+        panel->Root().Add(box);
+        stack.Add(panel);
+        panel->UpdateLayout();
+        MovePointer(10, 10);
+    }
+    void MovePointer(float x, float y) {
+        ui::PointerInput at;
+        at.position = {x, y};
+        panel->PointerMove(at);
+    }
+};
+
 TEST_F(UIFactoryTest, PointerIsNotOverTheInterfaceWithoutAnEventSystem) {
+    DocumentUnderThePointer document;
+    ASSERT_TRUE(document.stack.IsPointerOverUI());
     EXPECT_FALSE(UIFactory::IsPointerOverUI());
 }
 
-TEST_F(UIFactoryTest, PointerOverAnElementOfTheEventSystemCounts) {
-    ui::PanelStack stack;
-    auto panel = std::make_shared<ui::Panel>();
-    panel->SetSize(200, 100);
-    auto box = std::make_shared<ui::Element>();
-    box->Style().SetWidth(ui::Length::Px(50));
-    box->Style().SetHeight(ui::Length::Px(50));
-    panel->Root().Add(box);
-    stack.Add(panel);
-    panel->UpdateLayout();
-    UIFactory::SetEventSystem(&stack);
-
-    ui::PointerInput over;
-    over.position = {10, 10};
-    panel->PointerMove(over);
-    EXPECT_TRUE(UIFactory::IsPointerOverUI());
-
-    ui::PointerInput outside;
-    outside.position = {150, 80};
-    panel->PointerMove(outside);
+TEST_F(UIFactoryTest, PointerOverAnElementCountsWhileTheSceneHasAnEventSystem) {
+    DocumentUnderThePointer document;
+    engine::Scene scene;
+    auto& eventSystem = scene.CreateObject("EventSystem").AddComponent<ui::EventSystem>();
+    scene.Load();
+    struct Case {
+        const char* name;
+        const ui::PanelStack* panels;
+    };
+    for (const Case& c : {Case{"every document of the scene", nullptr}, Case{"its own documents", &document.stack}}) {
+        SCOPED_TRACE(c.name);
+        eventSystem.panels = c.panels;
+        document.MovePointer(10, 10);
+        EXPECT_TRUE(UIFactory::IsPointerOverUI());
+        document.MovePointer(150, 80);
+        EXPECT_FALSE(UIFactory::IsPointerOverUI());
+    }
+    document.MovePointer(10, 10);
+    eventSystem.SetEnabled(false);
     EXPECT_FALSE(UIFactory::IsPointerOverUI());
 }
 

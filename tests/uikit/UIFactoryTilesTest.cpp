@@ -1,5 +1,10 @@
 #include "KitTestSupport.h"
 #include "support/HeadlessPanel.h"
+#include "support/TempDir.h"
+
+#include <SDL_image.h>
+#include <filesystem>
+#include <fstream>
 
 #include "uikit/CooldownOverlayState.h"
 
@@ -18,21 +23,28 @@ class UIFactoryTilesTest : public kittest::KitTest {};
 
 TEST_F(UIFactoryTilesTest, SweepCoversTheRemainingFractionClockwiseToNoon) {
     const ui::Rect square{0, 0, 100, 100};
+    // on a wide button the top-right corner lies at atan2(100, 50) = 63.4 degrees from noon, not 45
+    const ui::Rect wide{0, 0, 200, 100};
     struct Case {
         const char* name;
+        ui::Rect rect;
         float p;
         std::vector<ui::Vec2> points;
     };
     const Case cases[] = {
-        {"nothing", 0, {}},
-        {"half: the left half", 0.5f, {{50, 100}, {0, 100}, {0, 0}, {50, 0}}},
-        {"three quarters from 3 o'clock", 0.75f, {{100, 50}, {100, 100}, {0, 100}, {0, 0}, {50, 0}}},
-        {"full", 1, {{50, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}, {50, 0}}},
-        {"one eighth: top-left corner to noon", 0.125f, {{0, 0}, {50, 0}}},
+        {"nothing", square, 0, {}},
+        {"half: the left half", square, 0.5f, {{50, 100}, {0, 100}, {0, 0}, {50, 0}}},
+        {"three quarters from 3 o'clock", square, 0.75f, {{100, 50}, {100, 100}, {0, 100}, {0, 0}, {50, 0}}},
+        {"full", square, 1, {{50, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}, {50, 0}}},
+        {"one eighth: top-left corner to noon", square, 0.125f, {{0, 0}, {50, 0}}},
+        {"wide, edge at 45 degrees: still before the top-right corner", wide, 0.875f,
+         {{150, 0}, {200, 0}, {200, 100}, {0, 100}, {0, 0}, {100, 0}}},
+        {"wide, edge at 120 degrees: already past the bottom-right corner", wide, 2.0f / 3,
+         {{186.6f, 100}, {0, 100}, {0, 0}, {100, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto points = CooldownOverlayState::SweepPoints(square, c.p);
+        auto points = CooldownOverlayState::SweepPoints(c.rect, c.p);
         ASSERT_EQ(points.size(), c.points.size());
         for (size_t i = 0; i < points.size(); ++i) {
             EXPECT_NEAR(points[i].x, c.points[i].x, 0.01f) << i;
@@ -144,6 +156,52 @@ TEST_F(UIFactoryTilesTest, ProductTileCaptionTurnsGoldAndFollowsTheTileWidth) {
     panel.Update();
     ui::Element* captionBox = parts.caption->Parent();
     EXPECT_EQ(captionBox->Style().GetWidth(), ui::Length::Px(175));
+}
+
+TEST_F(UIFactoryTilesTest, SelectableTileCaptionFollowsTheTileWidth) {
+    auto parts = UIFactory::CreateSelectableTile(nullptr, nullptr, "Sloop", [] { return nullptr; }, true);
+    ui::Panel panel;
+    panel.SetSize(400, 400);
+    parts.tile->Style().SetWidth(150);
+    panel.Root().Add(parts.tile);
+    panel.Update();
+    panel.Update();
+    EXPECT_EQ(parts.caption->Parent()->Style().GetWidth(), ui::Length::Px(145));
+    parts.tile->Style().SetWidth(210);
+    panel.Update();
+    panel.Update();
+    EXPECT_EQ(parts.caption->Parent()->Style().GetWidth(), ui::Length::Px(205));
+}
+
+// Without a preview picture a design shows the second view of its moving sheet; a sheet of one view is no
+// preview, and the empty picture shows.
+TEST_F(UIFactoryTilesTest, DesignPreviewTakesTheSecondViewOfAMovingSheet) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Textures/Designs/moving");
+    std::filesystem::create_directories(dir.Path() / "Textures/Previews");
+    std::filesystem::copy_file(kittest::AssetsDir() + "/Textures/Previews/pd_empty.png",
+                               dir.Path() / "Textures/Previews/pd_empty.png");
+    auto sheet = [&](const std::string& name, int views) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8 * views, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        ASSERT_EQ(IMG_SavePNG(surface, (dir.Path() / ("Textures/Designs/moving/" + name + ".png")).c_str()), 0);
+        SDL_FreeSurface(surface);
+        std::string json = R"({"pixelsPerUnit": 100, "sprites": [)";
+        for (int i = 0; i < views; ++i)
+            json += (i ? "," : "") + std::string(R"({"name": ")") + name + "_" + std::to_string(i) +
+                    R"(", "x": )" + std::to_string(8 * i) + R"(, "y": 0, "w": 8, "h": 8})";
+        std::ofstream(dir.Path() / ("Textures/Designs/moving/" + name + ".json")) << json << "]}";
+    };
+    sheet("brig", 4);
+    sheet("skiff", 1);
+    engine::Resources own(dir.Path().string());
+    UIFactory::SetResources(&own);
+    auto brig = UIFactory::LoadDesignPreview("brig");
+    ASSERT_NE(brig, nullptr);
+    EXPECT_EQ(brig->name, "brig_1");
+    auto skiff = UIFactory::LoadDesignPreview("skiff");
+    EXPECT_EQ(skiff, own.LoadSprite("Textures/Previews/pd_empty"));
+    UIFactory::SetResources(resources.get());
 }
 
 TEST_F(UIFactoryTilesTest, DesignPreviewFallsBackToTheEmptyPicture) {

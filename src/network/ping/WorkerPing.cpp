@@ -14,7 +14,8 @@ namespace network {
 
 void WorkerPing::Awake() {
     const auto& endpoints = ServerEndpoints::Current();
-    if (target.address.empty()) target.address = endpoints.host;
+    if (target.address.empty()) target.address = endpoints.pingAddress;
+    if (target.address.empty() && host.empty()) host = endpoints.host;
     if (target.tcpPort == 0) target.tcpPort = endpoints.wsPort;
 }
 
@@ -29,13 +30,26 @@ void WorkerPing::TrySendPing() {
     const engine::Clock& time = CurrentClock();
     auto now = static_cast<std::uint64_t>(time.UnixMillis());
     if (now < lastPingTimestampMs + kIntervalMs) return;
+    auto& service = pingService ? *pingService : platform::PingService::System();
+    if (target.address.empty()) {
+        // the facility needs an address: the host's is looked up once, and probes start when it is in
+        if (host.empty()) return;
+        if (!lookup) lookup = service.Lookup(host);
+        if (!lookup->IsDone()) return;
+        target.address = lookup->Address();
+        if (target.address.empty()) {
+            engine::Log::Warning("[PING] cannot look up " + engine::Log::Excerpt(host) + ": " + lookup->Error() +
+                                 "; no ping readout this run");
+            host.clear();
+            return;
+        }
+    }
     lastPingTimestampMs = now;
 
     platform::PingTarget probeTarget = target;
     probeTarget.clock = &time;
     // the facility's time-out ends every probe before the next may start, so probes never pile up
     probeTarget.timeoutSeconds = std::min(probeTarget.timeoutSeconds, kIntervalMs / 1000.0);
-    auto& service = pingService ? *pingService : platform::PingService::System();
     StartRoutine(WaitForProbe(service.Start(probeTarget)));
 }
 

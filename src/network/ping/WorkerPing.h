@@ -21,8 +21,10 @@ public:
     // Unix milliseconds at which the last probe started; 0 before the first.
     std::uint64_t lastPingTimestampMs = 0;
 
-    // Where probes go; Awake fills it from the server endpoints (the host must be a numeric address).
+    // Where probes go; Awake fills it from the server endpoints: the build's ping address, or else the server's
+    // host, looked up once before the first probe.
     platform::PingTarget target;
+    std::string host;  // looked up when target has no address
     // Test seams: the facility and the clock (null: the system facility; the scene's clock, else system time).
     platform::PingService* pingService = nullptr;
     const engine::Clock* clock = nullptr;
@@ -40,6 +42,7 @@ private:
     const engine::Clock& CurrentClock() const;
 
     std::string lastError;
+    std::unique_ptr<platform::AddressLookup> lookup;
 };
 
 }  // namespace network

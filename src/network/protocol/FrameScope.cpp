@@ -41,6 +41,10 @@ FrameScope::FrameScope(std::span<const std::uint8_t> message, std::size_t positi
 
 bool FrameScope::DecodeMessage(std::span<const std::uint8_t> message, const FrameHandlers& handlers, bool trace) {
     FrameScope scope(message, 0, trace);
+    struct Report {
+        const FrameScope& scope;
+        ~Report() { scope.ReportSkips(); }  // also when a failure or a handler ends the walk
+    } report{scope};
     try {
         scope.ReadPackets(handlers);
     } catch (const Error& e) {
@@ -48,6 +52,23 @@ bool FrameScope::DecodeMessage(std::span<const std::uint8_t> message, const Fram
         return false;
     }
     return true;
+}
+
+void FrameScope::ReportSkips() const {
+    if (emptyPackets == 1) engine::Log::Warning("[EMPTY PACKET]");
+    if (emptyPackets > 1) engine::Log::Warning(fmt::format("[EMPTY PACKET] ({} in this message)", emptyPackets));
+    if (longIdAdds > 0) {
+        std::string line = fmt::format("[ADD] Entity id longer than {} bytes, not added: {}", kIdBytes,
+                                       engine::Log::Excerpt(firstLongId));
+        if (longIdAdds > 1) line += fmt::format(" (and {} more in this message)", longIdAdds - 1);
+        engine::Log::Warning(line);
+    }
+    if (unknownPatchEntries > 0) {
+        std::string line = "[PATCH] Entity not found: " + engine::Log::Excerpt(firstUnknownPatchId);
+        if (unknownPatchEntries > 1)
+            line += fmt::format(" (and {} more entries of unknown ids in this message)", unknownPatchEntries - 1);
+        engine::Log::Warning(line);
+    }
 }
 
 std::string FrameScope::DecodeText(std::span<const std::uint8_t> bytes) { return std::string(TextView(bytes)); }
@@ -124,7 +145,7 @@ void FrameScope::ReadPackets(const FrameHandlers& handlers) {
         end = total;
         const std::size_t length = ReadU16();
         if (length == 0) {
-            engine::Log::Warning("[EMPTY PACKET]");
+            ++emptyPackets;
             continue;
         }
         const std::size_t packetEnd = pos + length;

@@ -179,6 +179,9 @@ private:
     void UnknownType(std::string_view typeName) const;
     [[noreturn]] void UnknownField(unsigned index, std::string_view schema) const;
     void ReadPackets(const FrameHandlers& handlers);
+    // One line per kind of skipped part of the message, with its count: a message of zeros would otherwise
+    // write a line per two bytes.
+    void ReportSkips() const;
     void Dispatch(std::uint8_t kind, std::uint8_t operation, const FrameHandlers& handlers);
     void ReadChat(ChatLineSink& chat);
 
@@ -198,6 +201,11 @@ private:
     std::size_t end = 0;
     bool trace = false;
     SyncPath sparePath;
+    std::size_t emptyPackets = 0;
+    std::size_t unknownPatchEntries = 0;
+    std::string firstUnknownPatchId;
+    std::size_t longIdAdds = 0;
+    std::string firstLongId;
 };
 
 template <class K>
@@ -320,6 +328,11 @@ void FrameScope::ReadAdds(SyncRegistry<R>& registry) {
             field.read(record, *this);
         }
         const std::string id = record.id.value_or(std::string());
+        // patches and removes name an entity by 8 bytes: a longer id could never be patched or removed
+        if (id.size() > kIdBytes) {
+            if (longIdAdds++ == 0) firstLongId = id;
+            continue;
+        }
         registry.Add(id, record);
     }
 }
@@ -350,7 +363,7 @@ void FrameScope::ReadPatches(SyncRegistry<R>& registry) {
             at = pos;
         }
         const bool known = registry.BeginPatch(id);
-        if (!known) engine::Log::Warning("[PATCH] Entity not found: " + std::string(id));
+        if (!known && unknownPatchEntries++ == 0) firstUnknownPatchId = id;  // logged once, at the message's end
         SyncRegistry<R>* target = known ? &registry : nullptr;
         if (direct && layout.Matches(bytes + at, stop - at, count)) {
             layout.Apply(scratch, bytes + at, target);

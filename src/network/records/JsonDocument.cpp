@@ -1,38 +1,47 @@
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "network/records/BoundedJson.h"
 #include "network/records/JsonRecordReader.h"
 
 namespace network::json {
 
 namespace {
 
-// Builds the document like nlohmann's own DOM parser, but keeps the text of fractional numbers and bounds the
-// nesting depth.
+// Builds the document like nlohmann's own DOM parser, but bounds the nesting depth and, for the record
+// readers, keeps the text of fractional numbers.
+template <class J, bool kKeepNumberText>
 class DocumentBuilder {
 public:
-    explicit DocumentBuilder(Json& root) : root(root) {}
+    using Json = J;
+    DocumentBuilder(Json& root, std::size_t maxDepth) : root(root), maxDepth(maxDepth) {}
 
     bool null() { return Put(nullptr) != nullptr; }
     bool boolean(bool v) { return Put(v) != nullptr; }
-    bool number_integer(Json::number_integer_t v) { return Put(v) != nullptr; }
-    bool number_unsigned(Json::number_unsigned_t v) { return Put(v) != nullptr; }
-    bool number_float(Json::number_float_t, const Json::string_t& text) {
-        return Put(Json::binary(Json::binary_t::container_type(text.begin(), text.end()))) != nullptr;
+    bool number_integer(typename Json::number_integer_t v) { return Put(v) != nullptr; }
+    bool number_unsigned(typename Json::number_unsigned_t v) { return Put(v) != nullptr; }
+    bool number_float(typename Json::number_float_t v, const typename Json::string_t& text) {
+        if constexpr (kKeepNumberText)
+            return Put(Json::binary(typename Json::binary_t::container_type(text.begin(), text.end()))) != nullptr;
+        else
+            return Put(v) != nullptr;
     }
-    bool string(Json::string_t& v) { return Put(std::move(v)) != nullptr; }
-    bool binary(Json::binary_t&) { return false; }
+    bool string(typename Json::string_t& v) { return Put(std::move(v)) != nullptr; }
+    bool binary(typename Json::binary_t&) { return false; }
     bool start_object(std::size_t) { return Open(Json::object()); }
-    bool key(Json::string_t& k) {
+    bool key(typename Json::string_t& k) {
         pendingKey = std::move(k);
         return true;
     }
     bool end_object() { return Close(); }
     bool start_array(std::size_t) { return Open(Json::array()); }
     bool end_array() { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
-        if (error.empty()) error = e.what();
+    // The parser's own message quotes the reply's bytes; the log gets only where it went wrong.
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& e) {
+        if (error.empty())
+            error = (e.id == 406 ? "number overflow at byte " : "parse error at byte ") + std::to_string(position);
         return false;
     }
 
@@ -55,8 +64,8 @@ private:
         return &slot;
     }
     bool Open(Json container) {
-        if (stack.size() >= kMaxDepth) {
-            error = "nesting deeper than " + std::to_string(kMaxDepth);
+        if (stack.size() >= maxDepth) {
+            error = "nesting deeper than " + std::to_string(maxDepth);
             return false;
         }
         stack.push_back(Put(std::move(container)));
@@ -68,6 +77,7 @@ private:
     }
 
     Json& root;
+    std::size_t maxDepth;
     std::vector<Json*> stack;
     std::string pendingKey;
 };
@@ -77,8 +87,42 @@ std::string_view RawNumber(const Json& j) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// A number some servers send as text ("12"): the whole text must be a JSON number.
+bool NumberText(const Json& j, std::string_view& out) {
+    if (!j.is_string()) return false;
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.empty() || text.size() > 64) return false;
+    for (char c : text)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
+            return false;
+    if (text[0] == '+') return false;
+    out = text;
+    return true;
+}
+
+template <class Int>
+bool WholeNumberFromText(std::string_view raw, Int& out, bool& inRange) {
+    inRange = true;
+    std::int64_t whole = 0;
+    auto [intEnd, intEc] = std::from_chars(raw.data(), raw.data() + raw.size(), whole);
+    if (intEc == std::errc() && intEnd == raw.data() + raw.size()) {
+        inRange = whole >= std::numeric_limits<Int>::min() && whole <= std::numeric_limits<Int>::max();
+        if (inRange) out = static_cast<Int>(whole);
+        return true;
+    }
+    // 12.0 or 1e3 written for a whole number
+    double v = 0;
+    auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), v);
+    if (ec != std::errc() || end != raw.data() + raw.size()) return false;
+    inRange = std::trunc(v) == v && v >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+              v <= static_cast<double>(std::numeric_limits<Int>::max());
+    if (inRange) out = static_cast<Int>(v);
+    return true;
+}
+
 template <class Int>
 bool ReadInteger(const Json& j, Int& out, ReadError& error) {
+    std::string_view raw;
     if (j.is_number_integer() && !j.is_number_unsigned()) {
         auto v = j.get<std::int64_t>();
         if (v >= std::numeric_limits<Int>::min() && v <= std::numeric_limits<Int>::max()) {
@@ -91,17 +135,14 @@ bool ReadInteger(const Json& j, Int& out, ReadError& error) {
             out = static_cast<Int>(v);
             return true;
         }
-    } else if (j.is_binary()) {
-        // 12.0 or 1e3 written for a whole number
-        double v = 0;
-        auto raw = RawNumber(j);
-        auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), v);
-        if (ec == std::errc() && end == raw.data() + raw.size() && std::trunc(v) == v &&
-            v >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-            v <= static_cast<double>(std::numeric_limits<Int>::max())) {
-            out = static_cast<Int>(v);
-            return true;
+    } else if (j.is_binary() || NumberText(j, raw)) {
+        if (j.is_binary()) raw = RawNumber(j);
+        bool inRange = false;
+        if (!WholeNumberFromText(raw, out, inRange)) {
+            error.message = "expected an integer";
+            return false;
         }
+        if (inRange) return true;
     } else {
         error.message = "expected an integer";
         return false;
@@ -117,14 +158,20 @@ bool ReadFloat(const Json& j, Float& out, ReadError& error) {
                                      : static_cast<Float>(j.get<std::int64_t>());
         return true;
     }
-    if (!j.is_binary()) {
+    std::string_view raw;
+    if (j.is_binary()) {
+        raw = RawNumber(j);
+    } else if (!NumberText(j, raw)) {
         error.message = "expected a number";
         return false;
     }
-    auto raw = RawNumber(j);
     Float v = 0;
     auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), v);
-    if (ec != std::errc() || end != raw.data() + raw.size()) {
+    if (ec == std::errc::invalid_argument || end != raw.data() + raw.size()) {
+        error.message = "expected a number";
+        return false;
+    }
+    if (ec != std::errc() || !std::isfinite(v)) {
         error.message = "number out of range";
         return false;
     }
@@ -134,19 +181,30 @@ bool ReadFloat(const Json& j, Float& out, ReadError& error) {
 
 }  // namespace
 
-bool ParseDocument(std::string_view text, Json& out, std::string& error) {
+namespace {
+template <class J, bool kKeepNumberText>
+bool Parse(std::string_view text, J& out, std::string& error, std::size_t maxDepth) {
     if (text.size() > kMaxDocumentBytes) {
-        error = "reply larger than " + std::to_string(kMaxDocumentBytes) + " bytes";
+        error = "larger than " + std::to_string(kMaxDocumentBytes) + " bytes";
         return false;
     }
-    Json doc;
-    DocumentBuilder builder(doc);
-    if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+    J doc;
+    DocumentBuilder<J, kKeepNumberText> builder(doc, maxDepth);
+    if (!J::sax_parse(text.begin(), text.end(), &builder)) {
         error = builder.error.empty() ? "not JSON" : builder.error;
         return false;
     }
     out = std::move(doc);
     return true;
+}
+}  // namespace
+
+bool ParseDocument(std::string_view text, Json& out, std::string& error) {
+    return Parse<Json, true>(text, out, error, kMaxDepth);
+}
+
+bool ParseBounded(std::string_view text, nlohmann::json& out, std::string& error, std::size_t maxDepth) {
+    return Parse<nlohmann::json, false>(text, out, error, maxDepth);
 }
 
 std::string Describe(const ReadError& error) { return "$" + error.path + ": " + error.message; }
@@ -156,13 +214,18 @@ bool ReadValue(const Json& j, std::int64_t& out, ReadError& error) { return Read
 bool ReadValue(const Json& j, float& out, ReadError& error) { return ReadFloat(j, out, error); }
 bool ReadValue(const Json& j, double& out, ReadError& error) { return ReadFloat(j, out, error); }
 
+// Some database drivers write booleans as 0 and 1.
 bool ReadValue(const Json& j, bool& out, ReadError& error) {
-    if (!j.is_boolean()) {
-        error.message = "expected true or false";
-        return false;
+    if (j.is_boolean()) {
+        out = j.get<bool>();
+        return true;
     }
-    out = j.get<bool>();
-    return true;
+    if (j.is_number_integer() && (j == 0 || j == 1)) {
+        out = j == 1;
+        return true;
+    }
+    error.message = "expected true or false";
+    return false;
 }
 
 // Numbers and booleans are read as their text, as the server's own serializer would write them.

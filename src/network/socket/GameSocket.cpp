@@ -1,6 +1,7 @@
 #include "network/socket/GameSocket.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include <boost/lockfree/queue.hpp>
@@ -13,8 +14,9 @@
 namespace network {
 
 struct GameSocket::Notice {
-    // open notice, abnormal-close notice (1006), CloseNotice (code), ReceiveErrorNotice and SendErrorNotice (message)
-    enum class Kind { Open, AbnormalClose, CloseNotice, ReceiveErrorNotice, SendErrorNotice } kind;
+    // open notice, abnormal-close notice (1006), CloseNotice (code), ReceiveErrorNotice and SendErrorNotice
+    // (message); and the log line of a dropped text message, which must be written on the main thread
+    enum class Kind { Open, AbnormalClose, CloseNotice, ReceiveErrorNotice, SendErrorNotice, TextDropped } kind;
     std::uint64_t generation = 0;
     int code = 0;
     std::string message;
@@ -82,14 +84,19 @@ struct GameSocket::Loop {
     std::uint64_t generation = 0;
     std::vector<std::uint8_t> receiveBuffer;
     std::vector<std::uint8_t> assembling;
+    std::size_t textBytes = 0;  // of the text message being received
+    bool textReported = false;
 
     void Fail(const std::string& error) {
         queues->Push(Notice::Kind::ReceiveErrorNotice, generation, 0, error);
         queues->Push(Notice::Kind::AbnormalClose, generation);
     }
 
-    static void ReceiveNext(std::shared_ptr<Loop> self) {
-        if (self->cancellation->load() || self->socket->State() != WebSocketState::Open) return;  // quiet end
+    // Before a message a cancelled or closed socket ends the loop quietly; between the fragments of one message
+    // the loop always asks again, so a Close there fails the receive (error, then 1006).
+    static void ReceiveNext(std::shared_ptr<Loop> self, bool withinMessage = false) {
+        if (!withinMessage && (self->cancellation->load() || self->socket->State() != WebSocketState::Open))
+            return;  // quiet end
         Loop& loop = *self;
         loop.socket->ReceiveAsync(
             loop.receiveBuffer,
@@ -111,17 +118,24 @@ struct GameSocket::Loop {
             }
             assembling.insert(assembling.end(), receiveBuffer.begin(),
                               receiveBuffer.begin() + static_cast<std::ptrdiff_t>(r.count));
+        } else if (r.messageType == platform::WebSocketMessageType::Text) {
+            textBytes += r.count;
         }
-        if (r.endOfMessage) {
-            if (r.messageType == platform::WebSocketMessageType::Binary) {
-                // hand the buffer over (its size is the message's) and start the next one sized like it
-                std::size_t size = assembling.size();
-                queues->IncomingData.push(new Message{generation, std::move(assembling)});
-                assembling = {};
-                assembling.reserve(std::min(size, kReceiveBufferBytes));
-            }
-            assembling.clear();
+        if (!r.endOfMessage) return ReceiveNext(self, true);
+        if (r.messageType == platform::WebSocketMessageType::Binary) {
+            // hand the buffer over (its size is the message's) and start the next one sized like it
+            std::size_t size = assembling.size();
+            queues->IncomingData.push(new Message{generation, std::move(assembling)});
+            assembling = {};
+            assembling.reserve(std::min(size, kReceiveBufferBytes));
+        } else if (r.messageType == platform::WebSocketMessageType::Text) {
+            // the server's text is not for the client; the first of a connection is noted, the rest go quietly
+            const auto bytes = static_cast<int>(std::min<std::size_t>(textBytes, std::numeric_limits<int>::max()));
+            if (!textReported) queues->Push(Notice::Kind::TextDropped, generation, bytes);
+            textReported = true;
+            textBytes = 0;
         }
+        assembling.clear();
         ReceiveNext(self);
     }
 };
@@ -170,6 +184,7 @@ void GameSocket::RunReceiveLoop(std::shared_ptr<Loop> loop) {
     }
     options.caFile = caFile;
     options.connectTimeoutSeconds = connectTimeoutSeconds;
+    options.idleTimeoutSeconds = idleTimeoutSeconds;
     options.maxMessageBytes = maxMessageBytes;
     socket = platform::WebSocketClient::Create(std::move(options));
     loop->socket = socket;
@@ -238,6 +253,10 @@ void GameSocket::Drain() {
                 case Notice::Kind::CloseNotice: OnClosed.Raise(notice->code); break;
                 case Notice::Kind::ReceiveErrorNotice:
                 case Notice::Kind::SendErrorNotice: OnErrorMsg.Raise(notice->message); break;
+                case Notice::Kind::TextDropped:
+                    engine::Log::Warning("[WS] A text message from the server (" + std::to_string(notice->code) +
+                                         " bytes) was dropped; later ones on this connection are dropped quietly");
+                    break;
             }
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("GameSocket notice handler failed: ") + e.what());

@@ -34,9 +34,11 @@ public:
     SocketEvent<int> OnClosed;
     std::string instanceName;
 
-    // Extra CA file, connect time-out and message bound of the next connections (the session sets them).
+    // Extra CA file, time-outs and message bound of the next connections (the session sets them). Silence
+    // for idleTimeoutSeconds on an open connection, keep-alive ping unanswered, fails its receive (error, 1006).
     std::string caFile;
     double connectTimeoutSeconds = 15.0;
+    double idleTimeoutSeconds = 20.0;
     std::size_t maxMessageBytes = 64u * 1024u * 1024u;
 
     void Awake() override;

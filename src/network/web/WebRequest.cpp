@@ -16,7 +16,8 @@ std::string WebRequest::EncodeQueryValue(std::string_view value) {
 }
 
 void WebRequest::LogUnreadable(std::string_view what, std::string_view why) {
-    // the reason names the offending value's path, never the reply's text
+    // the reason names the offending value's path or the byte where parsing stopped, never the reply's text:
+    // a reply may carry a token or an address
     engine::Log::Error("[WebRequest] " + std::string(what) + ": unreadable reply: " + std::string(why));
 }
 

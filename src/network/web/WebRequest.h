@@ -64,6 +64,7 @@ private:
         bool Ok() const { return request.Ok(); }
         const std::string& Body() const { return request.Text(); }
         std::string Error() const { return request.Error(); }
+        int Status() const { return request.Status(); }  // 0 without a reply
         const std::string& What() const { return what; }
 
     private:
@@ -92,7 +93,8 @@ template <class T>
 engine::Routine WebRequest::Run(std::string path, std::optional<Form> form, Success<T> onSuccess, Failure onError) {
     Pending request(std::move(path), form ? &*form : nullptr);
     while (!request.Done()) co_await engine::NextFrame{};
-    DispatchResponse<T>(request.Ok(), request.Body(), request.Error(), onSuccess, onError, request.What());
+    DispatchResponse<T>(request.Ok(), request.Body(), request.Error(), onSuccess, onError,
+                        request.What() + " (status " + std::to_string(request.Status()) + ")");
 }
 
 template <class T>

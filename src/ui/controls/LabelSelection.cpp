@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/Utf8.h"
 #include "ui/Events.h"
 #include "ui/controls/Label.h"
 #include "ui/paint/PaintContext.h"
@@ -87,7 +88,7 @@ std::string LabelSelection::Text() const {
     const std::u32string shown = label.ShownText();
     const int a = std::min(anchor, caret), b = std::max(anchor, caret);
     if (a >= b || b > static_cast<int>(shown.size())) return {};
-    return RichText::EncodeUtf8(std::u32string_view(shown).substr(a, b - a));
+    return engine::utf8::Encode(std::u32string_view(shown).substr(a, b - a));
 }
 
 void LabelSelection::Paint(PaintContext& ctx) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/Utf8.h"
 #include "ui/Events.h"
 #include "ui/controls/TextFieldText.h"
 #include "ui/text/RichText.h"
@@ -44,7 +45,7 @@ TextField::TextField(std::string labelText, std::string v) : value(std::move(v))
         SelectNone();
     });
     RegisterCallback<TextInputEvent>([this](TextInputEvent& e) {
-        if (!readOnly) InsertText(RichText::DecodeUtf8(e.text));
+        if (!readOnly) InsertText(engine::utf8::Decode(e.text));
         e.StopPropagation();
     });
     RegisterCallback<KeyDownEvent>([this](KeyDownEvent& e) { HandleKey(e); });
@@ -84,7 +85,7 @@ bool TextField::LeavesKeyToActions(int key) const {
     }
 }
 
-int TextField::Length() const { return static_cast<int>(RichText::DecodeUtf8(value).size()); }
+int TextField::Length() const { return static_cast<int>(engine::utf8::Decode(value).size()); }
 
 void TextField::Refresh() {
     text->Changed();
@@ -94,8 +95,8 @@ void TextField::Refresh() {
 void TextField::SetValueWithoutNotify(std::string v) {
     value = std::move(v);
     if (maxLength >= 0) {
-        auto u = RichText::DecodeUtf8(value);
-        if (static_cast<int>(u.size()) > maxLength) value = RichText::EncodeUtf8(u.substr(0, maxLength));
+        auto u = engine::utf8::Decode(value);
+        if (static_cast<int>(u.size()) > maxLength) value = engine::utf8::Encode(u.substr(0, maxLength));
     }
     int n = Length();
     caret = std::min(caret, n);
@@ -136,18 +137,18 @@ void TextField::SelectAll() { SelectRange(0, Length()); }
 void TextField::SelectNone() { SelectRange(caret, caret); }
 
 std::string TextField::SelectedText() const {
-    auto u = RichText::DecodeUtf8(value);
+    auto u = engine::utf8::Decode(value);
     int a = std::min(caret, anchor), b = std::max(caret, anchor);
-    return RichText::EncodeUtf8(std::u32string_view(u).substr(a, b - a));
+    return engine::utf8::Encode(std::u32string_view(u).substr(a, b - a));
 }
 
 void TextField::DeleteSelection() {
     if (!HasSelection()) return;
-    auto u = RichText::DecodeUtf8(value);
+    auto u = engine::utf8::Decode(value);
     int a = std::min(caret, anchor), b = std::max(caret, anchor);
     u.erase(a, b - a);
     caret = anchor = a;
-    SetValue(RichText::EncodeUtf8(u));
+    SetValue(engine::utf8::Encode(u));
 }
 
 void TextField::InsertText(const std::u32string& s) {
@@ -155,7 +156,7 @@ void TextField::InsertText(const std::u32string& s) {
     for (char32_t c : s)
         if (c >= 0x20 && c != 0x7F) clean.push_back(c);  // single line: no control characters
     DeleteSelection();
-    auto u = RichText::DecodeUtf8(value);
+    auto u = engine::utf8::Decode(value);
     if (maxLength >= 0) {
         int room = std::max(0, maxLength - static_cast<int>(u.size()));
         if (static_cast<int>(clean.size()) > room) clean.resize(room);
@@ -163,7 +164,7 @@ void TextField::InsertText(const std::u32string& s) {
     if (clean.empty()) return;
     u.insert(static_cast<size_t>(caret), clean);
     caret = anchor = caret + static_cast<int>(clean.size());
-    SetValue(RichText::EncodeUtf8(u));
+    SetValue(engine::utf8::Encode(u));
 }
 
 void TextField::HandleKey(KeyDownEvent& e) {
@@ -212,7 +213,7 @@ void TextField::HandleKey(KeyDownEvent& e) {
             if (!readOnly && SDL_HasClipboardText()) {
                 char* clip = SDL_GetClipboardText();
                 if (clip) {
-                    InsertText(RichText::DecodeUtf8(clip));
+                    InsertText(engine::utf8::Decode(clip));
                     SDL_free(clip);
                 }
             }

@@ -1,5 +1,6 @@
 #include "ui/controls/TextFieldText.h"
 
+#include "engine/Utf8.h"
 #include "ui/controls/TextField.h"
 #include "ui/paint/PaintContext.h"
 #include "ui/text/RichText.h"
@@ -14,7 +15,7 @@ TextFieldText::TextFieldText(TextField& o) : owner(o) {
 
 std::string TextFieldText::DisplayText() const {
     if (owner.value.empty()) return owner.placeholder;
-    if (owner.password) return RichText::EncodeUtf8(std::u32string(owner.Length(), owner.maskChar));
+    if (owner.password) return engine::utf8::Encode(std::u32string(owner.Length(), owner.maskChar));
     return owner.value;
 }
 

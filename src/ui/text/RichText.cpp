@@ -4,112 +4,12 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/RichMarkup.h"
+#include "engine/Utf8.h"
+
 namespace ui {
 
-std::u32string RichText::DecodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp;
-        int len;
-        if (c < 0x80) { cp = c; len = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1F; len = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0F; len = 3; }
-        else if ((c >> 3) == 30) { cp = c & 0x07; len = 4; }
-        else { out.push_back(0xFFFD); ++i; continue; }
-        if (i + len > s.size()) { out.push_back(0xFFFD); break; }
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2) { ok = false; break; }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok || cp > 0x10FFFF) { out.push_back(0xFFFD); ++i; continue; }
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
-}
-
-std::string RichText::EncodeUtf8(std::u32string_view text) {
-    std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) out.push_back(static_cast<char>(c));
-        else if (c < 0x800) { out.push_back(static_cast<char>(0xC0 | (c >> 6))); out.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
-        else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
-
-bool RichText::ParseColor(std::string_view v, Color& out) {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    if (!v.empty() && v[0] == '#') {
-        std::string_view h = v.substr(1);
-        if (h.size() != 6 && h.size() != 8 && h.size() != 3) return false;
-        for (char c : h)
-            if (hex(c) < 0) return false;
-        auto byte = [&](size_t i) { return static_cast<float>(hex(h[i]) * 16 + hex(h[i + 1])) / 255.0f; };
-        if (h.size() == 3) {
-            out = {hex(h[0]) / 15.0f, hex(h[1]) / 15.0f, hex(h[2]) / 15.0f, 1};
-            return true;
-        }
-        out = {byte(0), byte(2), byte(4), h.size() == 8 ? byte(6) : 1.0f};
-        return true;
-    }
-    struct Named {
-        const char* name;
-        Color c;
-    };
-    static const Named kNames[] = {
-        {"black", {0, 0, 0, 1}},           {"white", {1, 1, 1, 1}},          {"red", {1, 0, 0, 1}},
-        {"green", {0, 0.5f, 0, 1}},        {"lime", {0, 1, 0, 1}},           {"blue", {0, 0, 1, 1}},
-        {"yellow", {1, 1, 0, 1}},          {"orange", {1, 0.647f, 0, 1}},    {"purple", {0.5f, 0, 0.5f, 1}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1}},   {"gray", {0.5f, 0.5f, 0.5f, 1}},  {"cyan", {0, 1, 1, 1}},
-        {"magenta", {1, 0, 1, 1}},         {"brown", {0.647f, 0.165f, 0.165f, 1}},
-    };
-    std::string lower(v);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const auto& n : kNames)
-        if (lower == n.name) {
-            out = n.c;
-            return true;
-        }
-    return false;
-}
-
 namespace {
-
-constexpr std::u32string_view kNoParseEnd = U"</noparse>";
-
-// Where the no-parse span that starts at `from` ends (its closing tag, in any case), or npos.
-size_t FindNoParseEnd(const std::u32string& text, size_t from) {
-    for (size_t j = from; j + kNoParseEnd.size() <= text.size(); ++j) {
-        bool match = true;
-        for (size_t k = 0; k < kNoParseEnd.size() && match; ++k) {
-            char32_t c = text[j + k];
-            if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
-            match = c == kNoParseEnd[k];
-        }
-        if (match) return j;
-    }
-    return std::u32string::npos;
-}
 
 struct TagState {
     int bold = 0, italic = 0, underline = 0;
@@ -143,7 +43,7 @@ bool ApplyTag(std::string_view tag, TagState& st) {
         value = value.substr(1, value.size() - 2);
     if (name == "color") {
         Color c;
-        if (!RichText::ParseColor(value, c)) return false;
+        if (!engine::markup::ParseColor(value, c)) return false;
         st.colors.push_back(c);
         return true;
     }
@@ -172,7 +72,6 @@ bool ApplyTag(std::string_view tag, TagState& st) {
 
 std::vector<RichSpan> RichText::Parse(std::string_view utf8, const RunStyle& base, bool enableTags) {
     std::vector<RichSpan> spans;
-    std::u32string text = DecodeUtf8(utf8);
     TagState st;
     auto current = [&] {
         RunStyle s = base;
@@ -184,58 +83,39 @@ std::vector<RichSpan> RichText::Parse(std::string_view utf8, const RunStyle& bas
         return s;
     };
     auto currentAlign = [&] { return st.aligns.empty() ? LineAlign::Inherit : st.aligns.back(); };
-    auto append = [&](std::u32string_view piece) {
+    auto append = [&](std::string_view piece) {
         if (piece.empty()) return;
         RunStyle s = current();
         LineAlign a = currentAlign();
+        std::u32string text = engine::utf8::Decode(piece);
         if (!spans.empty() && spans.back().style == s && spans.back().align == a)
-            spans.back().text += piece;
+            spans.back().text += text;
         else
-            spans.push_back({std::u32string(piece), s, a});
+            spans.push_back({std::move(text), s, a});
     };
-    size_t i = 0;
-    while (i < text.size()) {
-        if (enableTags && text[i] == U'<') {
-            size_t close = text.find(U'>', i + 1);
-            size_t nextOpen = text.find(U'<', i + 1);
-            if (close != std::u32string::npos && (nextOpen == std::u32string::npos || nextOpen > close) && close - i <= 64) {
-                std::string tag = EncodeUtf8(std::u32string_view(text).substr(i + 1, close - i - 1));
-                std::string lower = tag;
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-                if (lower == "br" || lower == "br/" || lower == "br /") {
-                    append(U"\n");
-                    i = close + 1;
-                    continue;
-                }
-                if (lower == "noparse") {
-                    size_t end = FindNoParseEnd(text, close + 1);
-                    size_t stop = end == std::u32string::npos ? text.size() : end;
-                    append(std::u32string_view(text).substr(close + 1, stop - close - 1));
-                    i = end == std::u32string::npos ? text.size() : end + kNoParseEnd.size();
-                    continue;
-                }
-                if (ApplyTag(tag, st)) {
-                    i = close + 1;
-                    continue;
-                }
-            }
+    if (!enableTags) {
+        append(utf8);
+        return spans;
+    }
+    for (const engine::markup::Token& token : engine::markup::Tokenize(utf8)) {
+        if (token.kind == engine::markup::Token::Kind::Text) {
+            append(token.text);
+            continue;
         }
-        size_t next = enableTags ? text.find(U'<', i + 1) : std::u32string::npos;
-        if (next == std::u32string::npos) next = text.size();
-        append(std::u32string_view(text).substr(i, next - i));
-        i = next;
+        const std::string lower = engine::markup::Lower(token.text);
+        if (lower == "br" || lower == "br/" || lower == "br /") {
+            append("\n");
+            continue;
+        }
+        if (ApplyTag(token.text, st)) continue;
+        // not a tag we know: shown as written
+        append("<");
+        append(token.text);
+        append(">");
     }
     return spans;
 }
 
-std::string RichText::Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '<') out += "<noparse><</noparse>";
-        else out += c;
-    }
-    return out;
-}
+std::string RichText::Escape(std::string_view text) { return engine::markup::Escape(text); }
 
 }  // namespace ui

@@ -32,9 +32,6 @@ public:
     // Text from a player or the server shown as written inside rich text: every "<" is put in a no-parse
     // span of its own, so no tag can start, whatever the text holds ("</noparse>" included).
     static std::string Escape(std::string_view text);
-    static std::u32string DecodeUtf8(std::string_view utf8);
-    static std::string EncodeUtf8(std::u32string_view text);
-    static bool ParseColor(std::string_view value, Color& out);
 };
 
 }  // namespace ui
