@@ -8,7 +8,6 @@
 #include "ui/Element.h"
 #include "ui/InlineStyle.h"
 #include "ui/controls/Slider.h"
-#include "uikit/Rounding.h"
 
 namespace hud {
 
@@ -29,7 +28,7 @@ void MapZoomSlider::SetShownOnMap(bool shown) {
 
 void MapZoomSlider::SetZoom(float value) {
     if (std::isnan(value)) return;
-    const float z = static_cast<float>(uikit::Rounding::HalfToEven(std::clamp(value, MinZoom, MaxZoom)));
+    const float z = static_cast<float>(engine::RoundHalfToEven(std::clamp(value, MinZoom, MaxZoom)));
     scene::FixedWorldCamera::targetWorldUnits = z;
     if (slider && !engine::Approximately(slider->Value(), z)) {
         suppressChange = true;

@@ -1,5 +1,6 @@
 #include "hud/SoundSettingsSection.h"
 
+#include "engine/Math.h"
 #include "engine/SettingsStore.h"
 #include "hud/Settings.h"
 #include "scene/SoundManager.h"
@@ -7,7 +8,6 @@
 #include "ui/InlineStyle.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Slider.h"
-#include "uikit/Rounding.h"
 #include "uikit/UIFactory.h"
 
 namespace hud {
@@ -15,7 +15,7 @@ namespace hud {
 using uikit::UIFactory;
 
 void SoundSettingsSection::VolumeRowState::OnValueChanged(float percent) const {
-    if (setVolume) setVolume(static_cast<float>(uikit::Rounding::HalfToEven(percent) / 100.0));
+    if (setVolume) setVolume(static_cast<float>(engine::RoundHalfToEven(percent) / 100.0));
 }
 
 std::shared_ptr<ui::Element> SoundSettingsSection::CreateVolumeRow(const std::string& key, const std::string& label,

@@ -44,6 +44,18 @@ struct HudScene {
         for (int i = 0; i < n; ++i) scene.RunFrame(0.016);
     }
     void Render(int frames = 2) { view.Render(document->GetPanel(), frames); }
+
+    // A left click at the middle of an element as laid out now, through the panel's picking: whatever covers
+    // the element takes it, as it would take the player's.
+    void Click(const ui::Element& element) {
+        ui::Panel& panel = document->GetPanel();
+        panel.UpdateLayout();
+        ui::Rect r = element.WorldBound();
+        ui::PointerInput in;
+        in.position = {r.x + r.width / 2, r.y + r.height / 2};
+        panel.PointerDown(in);
+        panel.PointerUp(in);
+    }
 };
 
 }  // namespace hudtest
