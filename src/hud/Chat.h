@@ -128,6 +128,7 @@ private:
     std::shared_ptr<ui::Button> collapseButton;
     engine::RoutineScheduler::Id historyRoutine = 0;
     bool historyWanted = false;  // asked for while the window could not run the request
+    std::string historyChannel = kGlobalChannel;  // the channel whose lines are shown
     std::size_t shownLines = 0;
 };
 

@@ -60,15 +60,20 @@ void Chat::LoadHistory() {
     auto onLoaded = [this, requested](std::string text, std::string tag) {
         if (requested == channelId) OnHistoryLoaded(text, tag);
     };
-    // a failed request shows nothing rather than its error text as the history
-    auto onFailed = [requested](std::string message) {
+    // a failed request shows nothing rather than its error text as the history; the lines of a channel
+    // switched away from do not stay to stand for this one's
+    auto onFailed = [this, requested](std::string message) {
         engine::Log::Warning("[Chat] history of " + requested + " not loaded: " + message);
+        if (requested != channelId || historyChannel == requested) return;
+        ClearMessages();
+        historyChannel = requested;
     };
     historyRoutine = StartRoutine(network::WebRequest::Get<std::string>(
         "/chat/history/?channelId=" + network::WebRequest::EncodeQueryValue(channelId), onLoaded, onFailed));
 }
 
 void Chat::OnHistoryLoaded(const std::string& text, const std::string& /*tag*/) {
+    historyChannel = channelId;
     ClearMessages();
     AppendMessage(channelId, text + "\n");
 }

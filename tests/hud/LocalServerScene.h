@@ -13,6 +13,7 @@
 #include "engine/Physics2D.h"
 #include "network/SessionTestSupport.h"
 #include "network/web/WebRequest.h"
+#include "scene/MapPrelabs.h"
 #include "scene/ShipPrelabs.h"
 #include "world/ActionsNetwork.h"
 
@@ -26,12 +27,14 @@ inline devserver::ScriptedWorldOptions DrivenWorld() {
 
 class LocalServerScene {
 public:
-    LocalServerScene() {
+    explicit LocalServerScene(devserver::ScriptedWorldOptions worldOptions = DrivenWorld())
+        : world(server, std::move(worldOptions)) {
         world.Start();
         server.Start();
         access = std::make_unique<sessiontest::ServerAccess>(server, "local-token");
         hud = std::make_unique<HudScene>();
         scene::ShipPrelabs::Register(hud->scene);
+        scene::MapPrelabs::Register(hud->scene);
         hud->scene.CreateObject("Physics").AddComponent<engine::Physics2D>();
         auto& options = network::WebRequest::CurrentOptions();
         options.apiBase = server.ApiUrl("");
@@ -49,25 +52,18 @@ public:
         actions = &net.network->AddComponent<world::ActionsNetwork>();
         actions->client = net.connection;
         net.players->client = net.connection;
+        net.chatNetwork->client = net.connection;
         net.network->SetActive(true);
         ASSERT_TRUE(RunUntil([&] { return net.ws->ReadyState() == 1; })) << "the socket did not open";
     }
 
     // Client frames while the loopback I/O runs, until done holds (at most a few seconds).
     bool RunUntil(const std::function<bool()>& done, double seconds = 5.0) {
-        return sessiontest::RunFramesUntil(
-            hud->scene, done, {0.016, seconds});
-    }
-    // Frames for that many milliseconds of the client's time, drawn, so the UI's scheduled callbacks run.
-    void Settle(int frames = 3) {
-        for (int i = 0; i < frames; ++i) {
-            hud->Frames();
-            hud->Render(1);
-        }
+        return sessiontest::RunFramesUntil(hud->scene, done, {0.016, seconds});
     }
 
     devserver::DevServer server;
-    devserver::ScriptedWorld world{server, DrivenWorld()};
+    devserver::ScriptedWorld world;
     std::unique_ptr<sessiontest::ServerAccess> access;
     std::unique_ptr<HudScene> hud;
     sessiontest::NetworkObject net;

@@ -1,8 +1,11 @@
 #include "devserver/ApiSession.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <boost/asio/steady_timer.hpp>
 
 #include "devserver/QueryString.h"
 
@@ -78,6 +81,15 @@ void ApiSession::Answer(http::request<http::string_body> req) {
     res->keep_alive(req.keep_alive());
     res->body() = reply.body;
     res->prepare_payload();
+    if (reply.delaySeconds <= 0) return Write(res);
+    auto delay = std::chrono::duration_cast<asio::steady_timer::duration>(std::chrono::duration<double>(reply.delaySeconds));
+    auto timer = std::make_shared<asio::steady_timer>(stream.get_executor(), delay);
+    timer->async_wait([self = shared_from_this(), res, timer](beast::error_code ec) {
+        if (!ec) self->Write(res);
+    });
+}
+
+void ApiSession::Write(std::shared_ptr<http::response<http::string_body>> res) {
     http::async_write(stream, *res, [self = shared_from_this(), res](beast::error_code ec, std::size_t) {
         if (ec) return;
         if (res->keep_alive()) return self->ReadRequest();

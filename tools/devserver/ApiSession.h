@@ -26,6 +26,7 @@ struct ApiSession : std::enable_shared_from_this<ApiSession> {
 private:
     void ReadRequest();
     void Answer(boost::beast::http::request<boost::beast::http::string_body> req);
+    void Write(std::shared_ptr<boost::beast::http::response<boost::beast::http::string_body>> res);
     HttpReply ReplyFor(const std::string& path, const nlohmann::json& record) const;
     HttpReply FromFixture(const std::string& path) const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,8 @@ struct ScriptedWorldOptions {
     // it, so a test steps the world with the client's frames.
     bool drivenClock = false;
     double tickSeconds = 0.05;
+    // Channels whose history replies come this many seconds late (a slow server).
+    std::map<std::string, double> historyDelaySeconds;
 };
 
 // The local server's game on the server: each new connection gets the whole state of the player's map,
