@@ -307,6 +307,10 @@ HttpClient& HttpClient::Current() {
     return client;
 }
 
-void HttpClient::ConfigureCurrent(HttpClientOptions options) { SharedOptions() = std::move(options); }
+void HttpClient::ConfigureCurrent(HttpClientOptions options) {
+    SharedOptions() = options;
+    // the shared client may already exist (a second client in one process, a reset): its next requests use them
+    Current().impl->options = std::move(options);
+}
 
 }  // namespace platform

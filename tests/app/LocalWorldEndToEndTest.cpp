@@ -15,6 +15,7 @@
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "hud/Chat.h"
+#include "hud/Settings.h"
 #include "hud/MapSwitch.h"
 #include "world/ActionsNetwork.h"
 #include "world/MapNetwork.h"
@@ -31,6 +32,8 @@
 #include "scene/MapEntity.h"
 #include "scene/MapGrid.h"
 #include "scene/MapProjectile.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/TextField.h"
 
 namespace {
 
@@ -205,6 +208,43 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     EXPECT_EQ(PlayersNetwork::players.size(), 3u);  // the own ship, the Raider and the Trader
     RunUntil([] { return false; }, 60);
     Shot("4_next_map");
+}
+
+TEST_F(LocalWorldEndToEnd, ALineTypedInTheChatComesBackAndTheSettingsWindowOpensOverTheMap) {
+    auto shown = [](hud::Chat& chat) {
+        std::u32string text = chat.messagesText->ShownText();
+        return std::string(text.begin(), text.end());
+    };
+    hud::Chat* chat = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        chat = engine.scene.FindObjectOfType<hud::Chat>();
+        return Me() && chat && shown(*chat).find("captain: ahoy") != std::string::npos;
+    }, 600)) << "the global history loads when the socket opens";
+
+    // a click in the input, the typed text and Enter, as the window system delivers them
+    ui::Rect input = chat->inputField->WorldBound();
+    ClickScreen({input.x + input.width / 2, input.y + input.height / 2});
+    ASSERT_TRUE(chat->inputField->IsFocused());
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "ahoy from the client", sizeof e.text.text);
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_RETURN;
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(RunUntil([&] { return shown(*chat).find("Guest: ahoy from the client") != std::string::npos; }, 120));
+    EXPECT_EQ(chat->inputField->Value(), "");
+    Shot("5_chat");
+
+    hud::Settings::Toggle();
+    RunUntil([] { return false; }, 5);
+    EXPECT_TRUE(hud::Settings::IsShown());
+    Shot("6_settings");
 }
 
 }  // namespace

@@ -196,6 +196,32 @@ TEST(ChatTest, ArrowKeysWalkTheLastTenSentLines) {
     EXPECT_EQ(w.chat->inputField->Value(), "line 2") << "the oldest kept line is the end of the walk";
 }
 
+TEST(ChatTest, TheGuildTabFollowsTheLocalShipsGuild) {
+    HudScene s;
+    ChatWindow w(s);
+    EXPECT_FALSE(w.chat->guildChannelButton->EnabledSelf()) << "no guild known yet";
+    auto& me = s.scene.CreateObject("Me").AddComponent<scene::MapEntity>();
+    me.isLocal = true;
+    scene::ShipRegistry::myLocalMapEntity = &me;
+
+    me.SetGuildTag("TDR");
+    EXPECT_TRUE(w.chat->guildChannelButton->EnabledSelf());
+    EXPECT_EQ(w.chat->channelId, "s0") << "a guild alone switches nothing";
+    s.Render(1);
+    s.Click(*w.chat->guildChannelButton);
+    EXPECT_EQ(w.chat->channelId, "gTDR");
+    EXPECT_EQ(w.chat->guildChannelButton->Style().GetColor(), uikit::UIFactory::kGold);
+
+    me.SetGuildTag("KRK");
+    EXPECT_EQ(w.chat->channelId, "gKRK") << "the new guild's channel, not the old one's";
+    me.SetGuildTag("");
+    EXPECT_EQ(w.chat->channelId, "s0");
+    EXPECT_FALSE(w.chat->guildChannelButton->EnabledSelf());
+    EXPECT_EQ(w.chat->Header().globalTab->Style().GetColor(), uikit::UIFactory::kGold);
+    EXPECT_EQ(w.chat->guildChannelButton->Style().GetColor(), uikit::UIFactory::kTextWhite);
+    scene::ShipRegistry::myLocalMapEntity = nullptr;
+}
+
 // Against the local server's world: the socket's echo, the history over the API.
 class ChatOnServerTest : public ::testing::Test {
 protected:
