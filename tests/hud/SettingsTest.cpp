@@ -2,6 +2,7 @@
 // echo, the language goes to the server, and the user name changes through the local server's API.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,23 +90,33 @@ struct SettingsWindow {
     Settings* settings = nullptr;
 };
 
-scene::SoundManager& AddSound(HudScene& s) {
-    auto& object = s.scene.CreateObject("Sound");
-    object.SetActive(false);
-    auto& sound = object.AddComponent<scene::SoundManager>();
-    sound.openDevice = false;
-    object.SetActive(true);
-    return sound;
-}
+// A HUD scene whose settings live in a file, as the app's do, with the sound service that writes volumes.
+struct FileBackedScene {
+    explicit FileBackedScene(const std::filesystem::path& path) : file(path) {
+        engine::SettingsStore::SetCurrent(&file);
+        s.scene.settings = &file;
+        auto& object = s.scene.CreateObject("Sound");
+        object.SetActive(false);  // no audio device in tests
+        sound = &object.AddComponent<scene::SoundManager>();
+        sound->openDevice = false;
+        object.SetActive(true);
+    }
+    ~FileBackedScene() {
+        engine::SettingsStore::ResetCurrent();
+        TranslationManager::SetSettings(nullptr);
+    }
+
+    engine::FileSettingsStore file;  // outlives the scene that reads it
+    HudScene s;
+    scene::SoundManager* sound = nullptr;
+};
 
 TEST(SettingsTest, AVolumeIsTakenInWholePercentAndReachesTheDiskOnlyWhenTheWindowCloses) {
     testsupport::TempDir dir;
-    HudScene s;
-    engine::FileSettingsStore file(dir.Path() / "settings.json");
-    engine::SettingsStore::SetCurrent(&file);
-    s.scene.settings = &file;
-    scene::SoundManager& sound = AddSound(s);
-    SettingsWindow w(s);
+    FileBackedScene f(dir.Path() / "settings.json");
+    engine::FileSettingsStore& file = f.file;
+    scene::SoundManager& sound = *f.sound;
+    SettingsWindow w(f.s);
     w.Show();
     EXPECT_FLOAT_EQ(w.Music().Value(), 100) << "no stored volume: full";
 
@@ -133,27 +144,17 @@ TEST(SettingsTest, VolumeLanguageAndZoomHoldAfterARestart) {
     testsupport::TempDir dir;
     const auto path = dir.Path() / "settings.json";
     {
-        HudScene s;
-        engine::FileSettingsStore file(path);
-        engine::SettingsStore::SetCurrent(&file);
-        s.scene.settings = &file;
-        AddSound(s);
-        SettingsWindow w(s);
+        FileBackedScene first(path);
+        SettingsWindow w(first.s);
         EXPECT_EQ(w.Language().Index(), 0) << "no stored language: the first of the list";
         w.Show();
         w.Music().SetValue(37.5f);
         w.Zoom().SetValue(27.6f);
         w.Language().SetIndex(IndexOfLanguage("fr"));
         Settings::Toggle();
-        engine::SettingsStore::ResetCurrent();
-        TranslationManager::SetSettings(nullptr);
     }
-    HudScene s;
-    engine::FileSettingsStore file(path);
-    engine::SettingsStore::SetCurrent(&file);
-    s.scene.settings = &file;
-    AddSound(s);
-    SettingsWindow w(s);
+    FileBackedScene restarted(path);
+    SettingsWindow w(restarted.s);
     EXPECT_FLOAT_EQ(w.Music().Value(), 38);
     EXPECT_FLOAT_EQ(w.Zoom().Value(), 28);
     EXPECT_FLOAT_EQ(hud::MapZoomSlider::GetSavedZoom(), 28);
