@@ -2,10 +2,11 @@
 #include "hud/Chat.h"
 
 #include "engine/InputActions.h"
+#include "hud/LocalShip.h"
+#include "hud/WhileAlive.h"
 #include "scene/Game.h"
 #include "scene/MapEntity.h"
 #include "scene/PlayerController.h"
-#include "scene/ShipRegistry.h"
 #include "ui/ElementScheduler.h"
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
@@ -31,12 +32,12 @@ constexpr ui::Color kHeaderBorder{0, 0, 0, 0.12f};
 constexpr ui::Color kCollapseText{0.66f, 0.66f, 0.66f, 1};
 constexpr const char* kPlaceholder = "Type something or try commands: /logs /rank /w.";
 
-std::string LocalGuildTag() {
-    scene::MapEntity* me = scene::ShipRegistry::myLocalMapEntity.Get();
+}  // namespace
+
+std::string Chat::LocalGuildTag() const {
+    const scene::MapEntity* me = LocalShip::Through(playersNetwork);
     return me ? me->guildTag : std::string();
 }
-
-}  // namespace
 
 Chat::Chat() = default;
 Chat::~Chat() = default;
@@ -53,7 +54,7 @@ void Chat::HeaderScope::OnGlobalTabClicked() const {
 }
 
 void Chat::HeaderScope::OnGuildTabClicked() const {
-    const std::string tag = LocalGuildTag();
+    const std::string tag = chat->LocalGuildTag();
     // the tab is enabled only with a guild; a click that races the tag's loss stays on the global channel
     if (tag.empty()) return;
     if (chat->collapsed) chat->SetExpanded(true);
@@ -251,10 +252,12 @@ void Chat::SetExpanded(bool expanded) {
     if (expanded) {
         ws.SetWidth(ui::Length::Px(kExpandedWidth));
     } else {
-        Later(100, [this] { CollapseScope::FitWidthToHeader(*this); });
+        Later(100, &Chat::FitWidthToHeader);
     }
     ApplyOrientationLayout(scene::Game::IsPortrait());
 }
+
+void Chat::FitWidthToHeader() { CollapseScope::FitWidthToHeader(*this); }
 
 void Chat::CollapseScope::FitWidthToHeader(Chat& chat) {
     // unfolded again within the delay: the full width stays
@@ -277,11 +280,9 @@ void Chat::ApplyOrientationLayout(bool portrait) {
     }
 }
 
-void Chat::Later(double ms, std::function<void()> fn) {
+void Chat::Later(double ms, void (Chat::*step)()) {
     if (!chatWindow) return;
-    auto item = chatWindow->Schedule().Execute([alive = LifeToken(), fn = std::move(fn)] {
-        if (!alive.expired()) fn();
-    });
+    auto item = chatWindow->Schedule().Execute(WhileAlive(this, step));
     if (ms > 0) item->StartingIn(ms);
 }
 

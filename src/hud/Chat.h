@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Handle.h"
 #include "engine/RoutineScheduler.h"
 #include "scene/LocalShipEvents.h"
 #include "world/ChatView.h"
@@ -74,8 +75,8 @@ public:
     int historyIndex = -1;
     bool autoScroll = true;
     bool collapsed = false;
-    world::ChatNetwork* chatNetwork = nullptr;       // set in the scene
-    world::PlayersNetwork* playersNetwork = nullptr;  // set in the scene
+    engine::Handle<world::ChatNetwork> chatNetwork;        // set in the scene
+    engine::Handle<world::PlayersNetwork> playersNetwork;  // set in the scene
 
     // Raised by the ship entity when the local player's guild tag changes.
     static inline engine::Event<>& OnButtonGuildChange = scene::LocalShipEvents::guildTagChanged;
@@ -117,8 +118,10 @@ private:
     std::shared_ptr<ui::Element> BuildHeader();
     void BuildBody();
     void BindInputActions();
-    // Runs fn on the UI's clock after ms (0: the next UI tick), unless this window is gone by then.
-    void Later(double ms, std::function<void()> fn);
+    // Runs a step on the UI's clock after ms (0: the next UI tick), unless this window is gone by then.
+    void Later(double ms, void (Chat::*step)());
+    void FitWidthToHeader();
+    std::string LocalGuildTag() const;
     // Sends the line as the "chat" command; false when the socket is not open.
     bool SendLine(const std::string& line);
     void TrimShownLines();

@@ -46,11 +46,11 @@ void Chat::SubmitInput() {
     } else if (!SendLine(line)) {
         // commands are not queued while the socket is closed: the line stays for the player to send again
         AppendMessage(channelId, std::string(kNotSentNotice) + "\n");
-        Later(0, [this] { FocusInput(); });
+        Later(0, &Chat::FocusInput);
         return;
     }
     RememberSentLine(line);
-    Later(0, [this] { FocusInput(); });
+    Later(0, &Chat::FocusInput);
     historyIndex = -1;
     inputField->SetValue("");
 }
@@ -76,7 +76,7 @@ void Chat::MoveCaretToEnd() {
 
 void Chat::ShowSentLine() {
     inputField->SetValue(sentHistory[static_cast<std::size_t>(historyIndex)]);
-    Later(0, [this] { MoveCaretToEnd(); });
+    Later(0, &Chat::MoveCaretToEnd);
 }
 
 void Chat::OnHistoryUp() {

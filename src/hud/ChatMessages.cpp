@@ -26,7 +26,7 @@ void Chat::AppendMessage(const std::string& id, const std::string& text) {
     for (char c : text)
         if (c == '\n') ++shownLines;
     TrimShownLines();
-    Later(10, [this] { ScrollToBottomIfFollowing(); });
+    Later(10, &Chat::ScrollToBottomIfFollowing);
 }
 
 void Chat::TrimShownLines() {
@@ -93,7 +93,7 @@ void Chat::OnScrollValueChanged(float value) {
 }
 
 void Chat::OnMessagesGeometryChanged() {
-    if (autoScroll) Later(0, [this] { ScrollToEnd(); });
+    if (autoScroll) Later(0, &Chat::ScrollToEnd);
 }
 
 }  // namespace hud

@@ -119,9 +119,6 @@ void Settings::OnDestroy() {
 
 void Settings::OnShow() {
     if (!window || !backdrop) return;
-    // above the HUD units built after the window
-    backdrop->BringToFront();
-    window->BringToFront();
     backdrop->Style().SetVisibility(ui::Visibility::Visible);
     window->Style().SetVisibility(ui::Visibility::Visible);
     scene::PlayerController::DisableAllInput();

@@ -19,8 +19,9 @@ namespace hud {
 class AccountSettingsSection;
 class UICriticalAlert;
 
-// The settings window: a modal dialog over the map with the sound, interface, language and account sections.
-// Every change is applied and stored at once; the minimap's settings button toggles it.
+// The settings window: a modal dialog over the map with the sound, interface, language and account sections,
+// in a document of its own above the HUD's. Every change is applied and stored at once; the minimap's
+// settings button toggles it.
 class Settings : public engine::Component {
 public:
     Settings();

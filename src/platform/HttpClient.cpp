@@ -309,7 +309,8 @@ HttpClient& HttpClient::Current() {
 
 void HttpClient::ConfigureCurrent(HttpClientOptions options) {
     SharedOptions() = options;
-    // the shared client may already exist (a second client in one process, a reset): its next requests use them
+    // the shared client may be in use already (a reset, another scene in the process): its next transfers
+    // take the new options
     Current().impl->options = std::move(options);
 }
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "HudTestScene.h"
+#include "HudWorld.h"
 #include "LocalServerScene.h"
 #include "engine/InputActions.h"
+#include "hud/Build.h"
 #include "hud/Chat.h"
 #include "hud/PortalPageRequests.h"
 #include "hud/UICriticalAlert.h"
@@ -40,12 +42,18 @@ struct ChatWindow {
     explicit ChatWindow(HudScene& s) : scene(s) {
         uikit::UIFactory::translateText = [](const std::string& text) { return text; };
         scene::ProjectInputActions::Build(engine::InputActions::Current());
-        s.uiRoot->SetActive(false);
-        alert = &s.AddUnit<hud::UICriticalAlert>();
+        alert = &s.AddDocumentUnit<hud::UICriticalAlert>("UICriticalAlert", hud::kAlertSortOrder);
+        s.uiRoot->SetActive(false);  // the fields are read when the window wakes
         chat = &s.AddUnit<Chat>();
         chat->uiCriticalAlert = alert;
         s.uiRoot->SetActive(true);
         s.Render(1);
+    }
+    // The alert's title and message, empty when it is closed.
+    std::vector<std::string> Alert() const {
+        auto texts = HudScene::TextsOf(*alert);
+        if (texts.size() == 3) texts.pop_back();  // its OK
+        return texts;
     }
 
     // A key as the player presses it: to the focused field, and to the input action bound to it.
@@ -197,12 +205,11 @@ TEST(ChatTest, ArrowKeysWalkTheLastTenSentLines) {
 }
 
 TEST(ChatTest, TheGuildTabFollowsTheLocalShipsGuild) {
-    HudScene s;
+    hudtest::HudWorld s;
     ChatWindow w(s);
+    w.chat->playersNetwork = s.players;
     EXPECT_FALSE(w.chat->guildChannelButton->EnabledSelf()) << "no guild known yet";
-    auto& me = s.scene.CreateObject("Me").AddComponent<scene::MapEntity>();
-    me.isLocal = true;
-    scene::ShipRegistry::myLocalMapEntity = &me;
+    scene::MapEntity& me = s.AddLocal();
 
     me.SetGuildTag("TDR");
     EXPECT_TRUE(w.chat->guildChannelButton->EnabledSelf());
@@ -219,7 +226,6 @@ TEST(ChatTest, TheGuildTabFollowsTheLocalShipsGuild) {
     EXPECT_FALSE(w.chat->guildChannelButton->EnabledSelf());
     EXPECT_EQ(w.chat->Header().globalTab->Style().GetColor(), uikit::UIFactory::kGold);
     EXPECT_EQ(w.chat->guildChannelButton->Style().GetColor(), uikit::UIFactory::kTextWhite);
-    scene::ShipRegistry::myLocalMapEntity = nullptr;
 }
 
 // Against the local server's world: the socket's echo, the history over the API.
@@ -291,8 +297,8 @@ TEST_F(ChatOnServerTest, AtMost256CharactersGoOutAndTheCommandsOpenPagesInstead)
     for (int i = 0; i < 256; ++i) longest += "\xc3\xa9";  // 256 characters of two bytes each
     const std::string tooLong = longest + "e";
     w->Submit(tooLong);
-    EXPECT_EQ(w->alert->shownMessage, "Messages can contain a maximum of 256 characters.");
-    EXPECT_EQ(w->alert->shownTitle, "Alert");
+    EXPECT_EQ(w->Alert(), (std::vector<std::string>{"Alert", "Messages can contain a maximum of 256 characters."}));
+    w->alert->Close();
     EXPECT_EQ(w->chat->inputField->Value(), tooLong) << "the line is kept for shortening";
     EXPECT_TRUE(w->chat->sentHistory.empty());
 
@@ -307,7 +313,7 @@ TEST_F(ChatOnServerTest, AtMost256CharactersGoOutAndTheCommandsOpenPagesInstead)
     EXPECT_EQ(SentLines(), (std::vector<std::string>{"/logs please", longest})) << "the commands sent nothing";
     EXPECT_EQ(w->chat->sentHistory.size(), 5u);
     EXPECT_EQ(w->chat->sentHistory.front(), longest);
-    EXPECT_EQ(w->alert->shownCount, 1);
+    EXPECT_TRUE(w->Alert().empty()) << "256 characters pass";
 }
 
 TEST_F(ChatOnServerTest, APlayersMarkupShowsAsTypedAndFakesNoNotice) {

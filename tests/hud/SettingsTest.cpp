@@ -14,6 +14,7 @@
 #include "engine/FileSettingsStore.h"
 #include "engine/InputActions.h"
 #include "hud/AccountSettingsSection.h"
+#include "hud/Build.h"
 #include "hud/CurrenciesBox.h"
 #include "hud/MapZoomSlider.h"
 #include "hud/Settings.h"
@@ -51,13 +52,19 @@ struct SettingsWindow {
     explicit SettingsWindow(HudScene& s, world::ActionsNetwork* actions = nullptr) : scene(s) {
         uikit::UIFactory::translateText = [](const std::string& text) { return text; };
         TranslationManager::SetSettings(&engine::SettingsStore::Current());
-        s.uiRoot->SetActive(false);
-        alert = &s.AddUnit<hud::UICriticalAlert>();
-        settings = &s.AddUnit<Settings>();
+        alert = &s.AddDocumentUnit<hud::UICriticalAlert>("UICriticalAlert", hud::kAlertSortOrder);
+        settings = &s.AddDocumentUnit<Settings>("Settings", hud::kSettingsSortOrder, false);
         settings->uiCriticalAlert = alert;
         settings->actionsNetwork = actions;
-        s.uiRoot->SetActive(true);
-        s.Render(1);
+        settings->Object().SetActive(true);
+        s.RenderAll(1);
+    }
+    ui::Element& Root() const { return HudScene::PanelOf(*settings).Root(); }
+    // The alert's title and message, empty when it is closed.
+    std::vector<std::string> Alert() const {
+        auto texts = HudScene::TextsOf(*alert);
+        if (texts.size() == 3) texts.pop_back();  // its OK
+        return texts;
     }
 
     std::vector<ui::Slider*> Sliders() const { return Settings::window->QueryAll<ui::Slider>(); }
@@ -68,21 +75,18 @@ struct SettingsWindow {
     ui::Dropdown& Language() const { return *Settings::window->Q<ui::Dropdown>(); }
     // A button of the window by its text.
     ui::Button& ButtonNamed(const std::string& text) const {
-        for (ui::Button* b : scene.uiRoot->GetComponent<ui::UIDocument>()->RootVisualElement().QueryAll<ui::Button>())
+        for (ui::Button* b : Root().QueryAll<ui::Button>())
             if (b->Text() == text) return *b;
         ADD_FAILURE() << "no button " << text;
         return *Settings::window->Q<ui::Button>();
     }
-    ui::Element* UsernameWindow() const {
-        return scene.document->RootVisualElement().Q(hud::AccountSettingsSection::kUsernameWindowName);
-    }
+    ui::Element* UsernameWindow() const { return Root().Q(hud::AccountSettingsSection::kUsernameWindowName); }
     int UsernameWindows() const {
-        return static_cast<int>(
-            scene.document->RootVisualElement().QueryAll(hud::AccountSettingsSection::kUsernameWindowName).size());
+        return static_cast<int>(Root().QueryAll(hud::AccountSettingsSection::kUsernameWindowName).size());
     }
     void Show() {
         if (!Settings::IsShown()) Settings::Toggle();
-        scene.Render(1);
+        scene.RenderAll(1);
     }
 
     HudScene& scene;
@@ -175,7 +179,7 @@ TEST(SettingsTest, TheButtonOpensAndClosesTheWindowAndClosingLeavesMapInputOnAnd
     EXPECT_EQ(Settings::backdrop->Style().GetVisibility(), ui::Visibility::Visible);
     EXPECT_FALSE(actions.FindActionMap("Controller")->Enabled());
     EXPECT_FALSE(actions.FindActionMap("Chat")->Enabled());
-    s.Render();
+    s.RenderAll();
     ASSERT_TRUE(s.view.SavePng("hud-settings-window"));
 
     Settings::Toggle();
@@ -189,7 +193,7 @@ TEST(SettingsTest, TheButtonOpensAndClosesTheWindowAndClosingLeavesMapInputOnAnd
     s.Click(w.ButtonNamed("Change username"));
     s.Click(w.ButtonNamed("Change username"));
     EXPECT_EQ(w.UsernameWindows(), 1) << "one user-name window at a time";
-    s.Render();
+    s.RenderAll();
     ASSERT_TRUE(s.view.SavePng("hud-settings-username-window"));
     Settings::Toggle();
     EXPECT_FALSE(Settings::IsShown());
@@ -284,8 +288,7 @@ TEST_F(SettingsOnServerTest, ChoosingALanguageStoresItAsksForARestartAndTellsThe
     w.Language().SetIndex(IndexOfLanguage("ge"));
 
     EXPECT_EQ(local.hud->settings.GetString(TranslationManager::LANG_PREF_KEY), "ge");
-    EXPECT_EQ(w.alert->shownMessage, "Please restart the game client to see the new language!");
-    EXPECT_EQ(w.alert->shownTitle, "Alert");
+    EXPECT_EQ(w.Alert(), (std::vector<std::string>{"Alert", "Please restart the game client to see the new language!"}));
     ASSERT_TRUE(local.server.WaitForRecords("command", 1, 5));
     auto command = local.server.Records("command").at(0);
     EXPECT_EQ(command["name"], "update_settings");
@@ -316,20 +319,19 @@ TEST_F(SettingsOnServerTest, AnAcceptedUserNameIsStoredAndClosesTheWindowARefuse
         ASSERT_NE(w.UsernameWindow(), nullptr);
         auto* field = w.UsernameWindow()->Q<ui::TextField>();
         field->SetValue(c.typed);
-        const int alerts = w.alert->shownCount;
         local.hud->Click(w.ButtonNamed("Confirm"));
         if (c.refusal) {
-            ASSERT_TRUE(local.RunUntil([&] { return w.alert->shownCount > alerts; }));
-            EXPECT_EQ(w.alert->shownMessage, c.refusal);
-            EXPECT_EQ(w.alert->shownTitle, "Alert");
+            ASSERT_TRUE(local.RunUntil([&] { return !w.Alert().empty(); }));
+            EXPECT_EQ(w.Alert(), (std::vector<std::string>{"Alert", c.refusal}));
             EXPECT_NE(w.UsernameWindow(), nullptr) << "the window stays for another try";
             EXPECT_EQ(local.hud->settings.GetString("username"), "Guest");
+            w.alert->Close();
             continue;
         }
         ASSERT_TRUE(local.RunUntil([&] { return local.hud->settings.GetString("username") == "Blackbeard"; }));
         EXPECT_FALSE(Settings::IsShown());
         EXPECT_EQ(w.UsernameWindow(), nullptr);
-        EXPECT_EQ(w.alert->shownCount, alerts);
+        EXPECT_TRUE(w.Alert().empty());
     }
     auto requests = local.server.Records("request");
     ASSERT_FALSE(requests.empty());

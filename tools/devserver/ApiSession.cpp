@@ -1,12 +1,10 @@
 #include "devserver/ApiSession.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <boost/asio/steady_timer.hpp>
-
+#include "devserver/DownloadArea.h"
 #include "devserver/QueryString.h"
 
 namespace devserver {
@@ -75,21 +73,25 @@ void ApiSession::Answer(http::request<http::string_body> req) {
         beast::get_lowest_layer(stream).socket().close(ignored);
         return;
     }
-    auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status),
-                                                                     req.version());
-    res->set(http::field::content_type, reply.contentType);
-    res->keep_alive(req.keep_alive());
-    res->body() = reply.body;
-    res->prepare_payload();
-    if (reply.delaySeconds <= 0) return Write(res);
-    auto delay = std::chrono::duration_cast<asio::steady_timer::duration>(std::chrono::duration<double>(reply.delaySeconds));
-    auto timer = std::make_shared<asio::steady_timer>(stream.get_executor(), delay);
-    timer->async_wait([self = shared_from_this(), res, timer](beast::error_code ec) {
-        if (!ec) self->Write(res);
-    });
+    if (reply.delaySeconds > 0) {
+        auto timer = std::make_shared<asio::steady_timer>(server.io);
+        timer->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(reply.delaySeconds)));
+        timer->async_wait([self = shared_from_this(), timer, reply, version = req.version(),
+                           keepAlive = req.keep_alive()](beast::error_code ec) {
+            if (!ec) self->Write(reply, version, keepAlive);
+        });
+        return;
+    }
+    Write(reply, req.version(), req.keep_alive());
 }
 
-void ApiSession::Write(std::shared_ptr<http::response<http::string_body>> res) {
+void ApiSession::Write(const HttpReply& reply, unsigned version, bool keepAlive) {
+    auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status), version);
+    res->set(http::field::content_type, reply.contentType);
+    res->keep_alive(keepAlive);
+    res->body() = reply.body;
+    res->prepare_payload();
     http::async_write(stream, *res, [self = shared_from_this(), res](beast::error_code ec, std::size_t) {
         if (ec) return;
         if (res->keep_alive()) return self->ReadRequest();
@@ -105,6 +107,7 @@ HttpReply ApiSession::ReplyFor(const std::string& path, const json& record) cons
     }
     if (server.onRequest)
         if (std::optional<HttpReply> reply = server.onRequest(record)) return *reply;
+    if (std::optional<HttpReply> reply = DownloadArea::Reply(server.options.fixturesDir, path)) return *reply;
     return FromFixture(path);
 }
 

@@ -23,10 +23,10 @@ struct HttpReply {
     std::string contentType = "application/json";
     bool stall = false;  // read the request, never answer
     bool fail = false;   // read the request, drop the connection
-    double delaySeconds = 0;  // answer only after this long (a slow server)
     // When set: send the status, the headers (with the whole body's length) and this many bytes of the body,
     // then go silent with the connection open.
     std::optional<std::size_t> stallAfterBytes = std::nullopt;
+    double delaySeconds = 0;  // answer this long after the request came in
 
     static HttpReply Stalled() {
         HttpReply r;

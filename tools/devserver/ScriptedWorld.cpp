@@ -1,5 +1,7 @@
 #include "devserver/ScriptedWorld.h"
 
+#include <charconv>
+
 namespace devserver {
 
 using nlohmann::json;
@@ -14,7 +16,10 @@ WorldOptions WithFixtures(WorldOptions options, const DevServer& server) {
 }  // namespace
 
 ScriptedWorld::ScriptedWorld(DevServer& s, ScriptedWorldOptions o)
-    : server(s), options(std::move(o)), world(std::make_unique<World>(WithFixtures(options.world, server))) {}
+    : server(s),
+      options(std::move(o)),
+      world(std::make_unique<World>(WithFixtures(options.world, server))),
+      accounts(WithFixtures(options.world, server).fixturesDir) {}
 
 ScriptedWorld::~ScriptedWorld() { server.Stop(); }
 
@@ -66,6 +71,8 @@ void ScriptedWorld::OnCommand(int connection, const json& command) {
 std::optional<HttpReply> ScriptedWorld::Answer(const json& request) {
     std::string path = request.value("path", "");
     auto dump = [](const json& body) { return body.dump(-1, ' ', false, json::error_handler_t::replace); };
+    if (std::optional<HttpReply> reply = accounts.Answer(request)) return reply;
+    if (path == "/devserver/close") return CloseAll(request.value("form", json::object()));
     if (path == "/me") return HttpReply{200, dump(world->Account())};
     if (path == "/chat/history" || path == "/chat/history/") {
         json query = request.value("query", json::object());
@@ -86,6 +93,17 @@ std::optional<HttpReply> ScriptedWorld::Answer(const json& request) {
         return HttpReply{200, dump({{"tag", "ok"}, {"message", change.message}})};
     }
     return std::nullopt;
+}
+
+HttpReply ScriptedWorld::CloseAll(const json& form) {
+    std::string text = form.contains("code") && form["code"].is_string() ? form["code"].get<std::string>() : "";
+    int code = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+    // the codes a server may send in a close frame
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || code < 1000 || code > 4999)
+        return {400, R"({"tag":"error","message":"code must be a close code from 1000 to 4999"})"};
+    server.CloseAllWithStatus(code);
+    return {200, R"({"tag":"ok","message":"closed"})"};
 }
 
 }  // namespace devserver

@@ -105,6 +105,7 @@ void World::AddPlayer() {
     p.countdownLasts = {{"cannonGun", 0}, {"harpoonGun", 0}, {"repair", 0}, {"mapChange", 0}};
     p.isPlayer = true;
     player = &ships.emplace(p.id, std::move(p)).first->second;
+    GiveQuests();
 }
 
 void World::AddNpcs() {
@@ -240,6 +241,7 @@ void World::Step(double seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
     now += seconds;
     Sail(seconds);
+    StepQuests();
     CommandNpcs();
     FireGuns();
     LandProjectiles();
@@ -247,6 +249,7 @@ void World::Step(double seconds) {
     RepairShips();
     RespawnNpcs();
     StepLogout();
+    StepNotifications();
     SpawnTreasures();
     KeepLoadProjectilesFlying();
 }

@@ -114,6 +114,7 @@ private:
         std::map<std::string, Treasure> treasures;
         Outbox outbox;
         double nextTreasureAt = 0;
+        std::vector<int> questProgress;  // one a quest of the map: cells reached (0 or 1), ships sunk
     };
 
     // World.cpp: set-up, the state of a map, packets of ships, sailing
@@ -171,6 +172,14 @@ private:
     void CommandNpcs();
     void UpdateHeavyDamage(WorldShip& ship);
 
+    // WorldQuests.cpp: the quests of the player's map and its notifications
+    void GiveQuests();
+    void StepQuests();
+    void CountSink();
+    void SetQuestProgress(std::size_t index, int progress);
+    void Notify(std::string text);
+    void StepNotifications();
+
     // WorldLoad.cpp: the sparring ships and shots of a load run
     void AddLoadShips();
     void KeepLoadProjectilesFlying();
@@ -185,7 +194,7 @@ private:
     nlohmann::json account;  // me.json
     ChatChannels chat;
     int closeCode = 0;
-    std::uint64_t nextProjectile = 0, nextTreasure = 0;
+    std::uint64_t nextProjectile = 0, nextTreasure = 0, nextNotification = 0;
     std::vector<std::string> loadShipIds;
     int loadMapId = 0;
 };

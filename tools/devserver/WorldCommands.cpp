@@ -86,10 +86,12 @@ void World::PickupTreasure(const json& args) {
     auto it = state.treasures.find(TextArg(args, "treasureId"));
     if (it == state.treasures.end()) return;
     if (it->second.position.DistanceTo(player->position) > options.rules.pickupRange) return;
-    player->gold += static_cast<std::uint64_t>(it->second.gold);
+    const std::int64_t gold = it->second.gold;
+    player->gold += static_cast<std::uint64_t>(gold);
     state.outbox.Remove(PacketEncoder::kTreasure, it->first);
     state.treasures.erase(it);
     Patch(*player, {kGold});
+    Notify("+" + std::to_string(gold) + " gold");
     // the next one comes after the map's interval, counted from this pickup
     state.nextTreasureAt = now + state.map.RecordInt("treasuresSpawnInterval") / 1000.0;
 }
@@ -135,6 +137,7 @@ void World::MoveToMap(int mapId, Point at) {
     p.targetId.clear();
     p.enemies.clear();
     SetCount(p.countdownLasts, "mapChange", NowUnixMs());
+    GiveQuests();
     // the client comes back through the account fetch, which now carries the new map
     closeCode = 3001;
 }

@@ -47,6 +47,8 @@ ShipAdd WorldShip::ToAdd() const {
     a.items = items;
     a.countdowns = countdowns;
     a.countdownLasts = countdownLasts;
+    a.notifications = notifications;
+    a.quests = quests;
     return a;
 }
 
@@ -75,6 +77,8 @@ void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
         case kIsAttacking: e.Bool(isAttacking); break;
         case kEnemies: WriteEnemies(e, enemies); break;
         case kItems: WriteCounts(e, items); break;
+        case kNotifications: WriteNotifications(e, notifications); break;
+        case kQuests: WriteTexts(e, quests); break;
         case kCountdowns: WriteCounts(e, countdowns); break;
         case kCountdownLasts: WriteCounts(e, countdownLasts); break;
         default: throw std::logic_error("the world does not patch ship field " + std::to_string(index));

@@ -35,6 +35,8 @@ enum ShipField : std::uint8_t {
     kIsAttacking = 30,
     kEnemies = 31,
     kItems = 32,
+    kNotifications = 33,
+    kQuests = 34,
     kCountdowns = 35,
     kCountdownLasts = 36,
 };
@@ -70,6 +72,7 @@ struct WorldShip {
     std::uint64_t loggingOutTime = 0;
     Counts items, countdowns, countdownLasts;
     std::vector<Enemy> enemies;
+    Texts notifications, quests;
 
     const ShipDesign* design = &ShipDesign::Of("sloop");
     bool isPlayer = false;
@@ -84,6 +87,7 @@ struct WorldShip {
     double cannonReadyAt = 0, harpoonReadyAt = 0, nextRepairAt = 0;
     double logoutEndsAt = -1;  // below 0: no logout pending
     double lastPositionPatchAt = 0;
+    std::vector<double> notificationEndsAt;  // one a notification, in their order
 
     bool Present() const { return !destroyed && !loggedOut; }
     bool Sailing() const { return pathIndex < path.size(); }
