@@ -83,9 +83,10 @@ struct LocalClient {
         return until([&] { return Network().ActiveSelf(); });
     }
 
-    engine::Engine engine;
+    // The stores outlive the engine: its teardown saves the settings and the scene's may read the token.
     engine::MemorySettingsStore settings;
     platform::MemoryCredentialStore credentials;
+    engine::Engine engine;
 };
 
 }  // namespace localclient

@@ -216,7 +216,9 @@ TEST(WorldTest, AUserNameChangeKeepsToTheRulesAndRenamesTheShipForEveryone) {
         EXPECT_EQ(change.message, c.message);
         auto renamed = p.stream.Ships("patch", "1", "username");
         ASSERT_EQ(renamed.size(), c.accepted ? 1u : 0u);
-        if (c.accepted) EXPECT_EQ(*renamed[0]->record.username, c.name);
+        if (c.accepted) {
+            EXPECT_EQ(*renamed[0]->record.username, c.name);
+        }
     }
     EXPECT_EQ(p.world.Player().username, "Sea-Dog_7");
     EXPECT_EQ(p.world.Account()["username"], "Sea-Dog_7");

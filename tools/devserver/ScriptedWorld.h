@@ -20,7 +20,7 @@ struct ScriptedWorldOptions {
     bool drivenClock = false;
     double tickSeconds = 0.05;
     // Channels whose history replies come this many seconds late (a slow server).
-    std::map<std::string, double> historyDelaySeconds;
+    std::map<std::string, double> historyDelaySeconds = {};
 };
 
 // The local server's game on the server: each new connection gets the whole state of the player's map,
