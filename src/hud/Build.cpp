@@ -11,6 +11,11 @@
 #include "hud/HarpoonsButton.h"
 #include "hud/HpProgressBar.h"
 #include "hud/Logout.h"
+#include "hud/Map.h"
+#include "hud/MapScroll.h"
+#include "hud/MapScrollDocument.h"
+#include "hud/MapSwitch.h"
+#include "hud/MapZoomSlider.h"
 #include "hud/MiniMap.h"
 #include "hud/PanelSelection.h"
 #include "hud/PerformanceStats.h"
@@ -28,10 +33,12 @@
 #include "hud/UICriticalAlert.h"
 #include "hud/UILogin.h"
 #include "hud/XpProgressBar.h"
+#include "scene/CameraControl.h"
 #include "scene/PlayerController.h"
 #include "ui/UIDocument.h"
 #include "uikit/UIFactory.h"
 #include "world/ActionsNetwork.h"
+#include "world/MapNetwork.h"
 #include "world/ChatNetwork.h"
 #include "world/PlayersNetwork.h"
 #include "world/WebSocketConnection.h"
@@ -88,7 +95,22 @@ void Build(BuildContext& context) {
     root->AddComponent<GunpowderBarrelButton>();
     root->AddComponent<ArmorPlateButton>();
     root->AddComponent<SpecialButton>();
-    root->AddComponent<MiniMap>();
+    // the rulers and their buttons first, so every other unit draws over them
+    if (auto* document = root->GetComponent<ui::UIDocument>()) MapScrollDocument::Build(document->RootVisualElement());
+    auto& mapScroll = root->AddComponent<MapScroll>();
+    mapScroll.cameraControl = root->GetScene().FindObjectOfType<scene::CameraControl>(true);
+    if (context.map) context.map->mapScroll = &mapScroll;
+    root->AddComponent<MapZoomSlider>();
+    // the world map before the minimap, which finds it on the same object when it wakes
+    auto& worldMap = root->AddComponent<Map>();
+    worldMap.actionsNetwork = context.actions;
+    auto& miniMap = root->AddComponent<MiniMap>();
+    miniMap.actionsNetwork = context.actions;
+    miniMap.playersNetwork = context.players;
+    miniMap.mapNetwork = context.map;
+    auto& mapSwitch = root->AddComponent<MapSwitch>();
+    mapSwitch.actionsNetwork = context.actions;
+    mapSwitch.uiConfirmAlert = &confirm;
     root->AddComponent<Combats>().playersNetwork = context.players;
     root->AddComponent<CurrenciesBox>();
     root->AddComponent<PerformanceStats>();

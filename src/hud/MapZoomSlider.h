@@ -12,9 +12,9 @@ class Slider;
 
 namespace hud {
 
-// The map zoom: how many world units the camera's view spans, kept in the settings store, and whether the
-// HUD shows its zoom slider. The static functions serve every place that shows a zoom control; the HUD's own
-// vertical slider comes with its unit.
+// The vertical zoom slider at the lower left: how many world units the camera's longer side spans, kept in the
+// settings store. The settings window binds a second slider and a visibility toggle to the same statics, so
+// both places stay in step.
 class MapZoomSlider : public engine::Component {
 public:
     static constexpr const char* ZoomPrefKey = "UI_CameraZoomSlider";
@@ -26,21 +26,34 @@ public:
     static inline MapZoomSlider* instance = nullptr;
     static inline bool suppressChange = false;
     static inline std::shared_ptr<ui::Slider> slider;
-    static inline std::shared_ptr<ui::Element> container;
     static inline engine::Event<float> zoomChanged;
+    engine::Event<> zoomApplied;
+    std::shared_ptr<ui::Element> container;
 
-    // The stored zoom clamped to the slider's range.
+    // The stored zoom (default 25) clamped to the range.
     static float GetSavedZoom();
     static bool IsShownOnMap();
-    // Stores the choice, saves, and shows or hides the live slider.
+    // Stores and saves the visibility and shows or hides the live slider.
     static void SetShownOnMap(bool shown);
-    // Clamps and rounds (halves to even), moves the camera, snaps the live slider without echo, stores, saves
-    // and announces the zoom.
+    // Clamps and rounds (halves to even), applies to the camera, moves the slider without echo, stores, saves
+    // and announces.
     static void SetZoom(float value);
+
+    // Listeners of zoomChanged; with an owner a listener goes when its owner does.
     static engine::Event<float>::Id AddZoomChangedListener(std::function<void(float)> listener);
+    static engine::Event<float>::Id AddZoomChangedListener(const engine::Lifetime* owner,
+                                                           std::function<void(float)> listener);
     static void RemoveZoomChangedListener(engine::Event<float>::Id id);
+    engine::Event<>::Id AddZoomAppliedListener(std::function<void()> listener);
+    void RemoveZoomAppliedListener(engine::Event<>::Id id);
 
     static void ResetState();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static void OnSliderValueChanged(float value);
 };
 
 }  // namespace hud

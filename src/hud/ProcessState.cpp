@@ -2,7 +2,9 @@
 
 #include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
+#include "hud/Map.h"
 #include "hud/MapZoomSlider.h"
+#include "hud/MiniMap.h"
 #include "hud/PerformanceStats.h"
 #include "hud/PortalPageRequests.h"
 #include "hud/Quest.h"
@@ -18,6 +20,11 @@ void ResetProcessState() {
     world::ResetProcessState();
     uikit::ResetProcessState();
     CurrenciesBox::ResetState();
+    MiniMap::ResetState();
+    Map::ResetState();
+    MapZoomSlider::ResetState();
+    Settings::showRequested.Clear();
+    Settings::hideRequested.Clear();
     Combats::ResetState();
     PerformanceStats::ResetState();
     ShipDestroyedModal::ResetState();

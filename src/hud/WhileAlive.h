@@ -6,13 +6,13 @@
 
 namespace hud {
 
-// A callback for an element that outlives its unit in the shared document (a schedule, a click): it runs the
-// action on the unit while the unit lives, and does nothing once it is destroyed.
+// A callback for an element that outlives its unit in the shared document (a schedule, a click, a pointer or
+// change callback): it runs the action on the unit, with the callback's own arguments, while the unit lives,
+// and does nothing once it is destroyed.
 template <class T, class F>
-std::function<void()> WhileAlive(T* owner, F action) {
-    engine::Handle<T> handle(owner);
-    return [handle, action = std::move(action)] {
-        if (T* unit = handle.Get()) std::invoke(action, *unit);
+auto WhileAlive(T* owner, F action) {
+    return [handle = engine::Handle<T>(owner), action = std::move(action)](auto&&... args) {
+        if (T* unit = handle.Get()) std::invoke(action, *unit, std::forward<decltype(args)>(args)...);
     };
 }
 

@@ -112,6 +112,8 @@ TEST_F(HudEndToEnd, AFightTheWreckTheRespawnATreasureAndTheLogoutShowOnTheHud) {
     ASSERT_FALSE(TreasureAt(treasureAt).empty());
     const std::uint64_t gold = Me()->gold;
     EXPECT_EQ(hud::CurrenciesBox::goldLabel->Text(), uikit::TextUtils::FormatNumber(gold));
+    // the minimap covers the treasure from here: closer first, until it shows on open sea
+    ASSERT_TRUE(SailIntoView(treasureAt));
     Click(treasureAt);
     ASSERT_TRUE(RunUntil([&] { return Me() && Me()->gold > gold; }, 400));
     const std::uint64_t picked = Me()->gold - gold;

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,8 @@
 #include "platform/HttpClient.h"
 #include "scene/CameraControl.h"
 #include "scene/MapEntity.h"
+#include "ui/Panel.h"
+#include "ui/UIDocument.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/TextField.h"
 #include "world/ActionsNetwork.h"
@@ -201,6 +204,26 @@ protected:
         RunUntil([] { return false; }, 10);  // it narrows to its header after a moment
     }
     bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
+    // Whether the interface covers a screen point: a click there goes to the HUD, not to the sea.
+    bool HudCovers(Vec2 screen) {
+        engine::SceneObject* root = engine.scene.Find("UI");
+        auto* document = root ? root->GetComponent<ui::UIDocument>() : nullptr;
+        return document && document->GetPanel().Pick({screen.x, screen.y}) != nullptr;
+    }
+    // Sails towards a world point in hops of two units until the HUD no longer covers it; false when it still
+    // does.
+    bool SailIntoView(Vec2 target) {
+        for (int hop = 0; hop < 6 && Me() && HudCovers(ScreenOf(target)); ++hop) {
+            const Vec2 from = Me()->GetTransform().Position();
+            const Vec2 way = target - from;
+            const float length = way.Length();
+            if (length < 1.0f) break;
+            Click(from + way / length * std::min(2.0f, length - 0.5f));
+            if (!RunUntil([&] { return !Idle(); }, 120) || !RunUntil([&] { return Idle(); }, 240)) return false;
+            RunUntil([] { return false; }, 30);  // the camera settles on the ship
+        }
+        return !HudCovers(ScreenOf(target));
+    }
 
     network::ServerEndpoints endpoints = network::ServerEndpoints::Current();
     engine::FakeClock clock{0.0, 1'800'000'000'000LL};

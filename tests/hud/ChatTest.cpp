@@ -49,12 +49,8 @@ struct ChatWindow {
         s.uiRoot->SetActive(true);
         s.Render(1);
     }
-    // The alert's title and message, empty when it is closed.
-    std::vector<std::string> Alert() const {
-        auto texts = HudScene::TextsOf(*alert);
-        if (texts.size() == 3) texts.pop_back();  // its OK
-        return texts;
-    }
+    // What the alert shows ("title|message|OK"), empty when it is closed.
+    std::string Alert() const { return HudScene::TextsOf(*alert); }
 
     // A key as the player presses it: to the focused field, and to the input action bound to it.
     void Press(SDL_Keycode key) {
@@ -297,7 +293,7 @@ TEST_F(ChatOnServerTest, AtMost256CharactersGoOutAndTheCommandsOpenPagesInstead)
     for (int i = 0; i < 256; ++i) longest += "\xc3\xa9";  // 256 characters of two bytes each
     const std::string tooLong = longest + "e";
     w->Submit(tooLong);
-    EXPECT_EQ(w->Alert(), (std::vector<std::string>{"Alert", "Messages can contain a maximum of 256 characters."}));
+    EXPECT_EQ(w->Alert(), "Alert|Messages can contain a maximum of 256 characters.|OK");
     w->alert->Close();
     EXPECT_EQ(w->chat->inputField->Value(), tooLong) << "the line is kept for shortening";
     EXPECT_TRUE(w->chat->sentHistory.empty());

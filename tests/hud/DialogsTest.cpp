@@ -35,7 +35,11 @@ protected:
 
     static ui::Element& Root(const engine::Component& unit) { return HudScene::PanelOf(unit).Root(); }
     // The texts a dialog shows, buttons included, in tree order.
-    static std::vector<std::string> Texts(const engine::Component& unit) { return HudScene::TextsOf(unit); }
+    static std::vector<std::string> Texts(const engine::Component& unit) {
+        std::vector<std::string> texts;
+        for (ui::Label* label : Root(unit).QueryAll<ui::Label>()) texts.push_back(label->Text());
+        return texts;
+    }
     static ui::Button* ButtonWith(const engine::Component& unit, const std::string& text) {
         for (ui::Button* button : Root(unit).QueryAll<ui::Button>())
             if (button->Text() == text) return button;

@@ -14,6 +14,7 @@
 #include "support/HeadlessPanel.h"
 #include "ui/Panel.h"
 #include "ui/UIDocument.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 
 namespace hudtest {
@@ -62,11 +63,21 @@ struct HudScene {
     static ui::Panel& PanelOf(const engine::Component& unit) {
         return unit.GetComponent<ui::UIDocument>()->GetPanel();
     }
-    // The texts a unit's own document shows, buttons included, in tree order.
-    static std::vector<std::string> TextsOf(const engine::Component& unit) {
-        std::vector<std::string> texts;
-        for (ui::Label* label : PanelOf(unit).Root().QueryAll<ui::Label>()) texts.push_back(label->Text());
-        return texts;
+    // What a unit with a document of its own (a dialog) shows: its labels' texts joined by "|", title first;
+    // empty when it shows nothing.
+    static std::string TextsOf(const engine::Component& unit) {
+        std::string text;
+        for (ui::Label* l : PanelOf(unit).Root().QueryAll<ui::Label>()) text += (text.empty() ? "" : "|") + l->Text();
+        return text;
+    }
+    // Clicks the button of a unit's own document that reads text; false when there is none.
+    static bool ClickButton(const engine::Component& unit, const std::string& text) {
+        for (ui::Button* b : PanelOf(unit).Root().QueryAll<ui::Button>())
+            if (b->Text() == text) {
+                Click(*b);
+                return true;
+            }
+        return false;
     }
 
     void Frames(int n = 1) {

@@ -60,12 +60,8 @@ struct SettingsWindow {
         s.RenderAll(1);
     }
     ui::Element& Root() const { return HudScene::PanelOf(*settings).Root(); }
-    // The alert's title and message, empty when it is closed.
-    std::vector<std::string> Alert() const {
-        auto texts = HudScene::TextsOf(*alert);
-        if (texts.size() == 3) texts.pop_back();  // its OK
-        return texts;
-    }
+    // What the alert shows ("title|message|OK"), empty when it is closed.
+    std::string Alert() const { return HudScene::TextsOf(*alert); }
 
     std::vector<ui::Slider*> Sliders() const { return Settings::window->QueryAll<ui::Slider>(); }
     ui::Slider& Music() const { return *Sliders().at(0); }
@@ -214,6 +210,7 @@ TEST(SettingsTest, TheTogglesStoreTheirSettingsAndSwitchTheHudAtOnce) {
     HudScene s;
     s.settings.SetInt(hud::MapZoomSlider::ShowOnMapPrefKey, 0);
     auto& box = s.AddUnit<hud::CurrenciesBox>();
+    auto& zoom = s.AddUnit<hud::MapZoomSlider>();
     SettingsWindow w(s);
     w.Show();
     auto toggles = w.Toggles();
@@ -225,14 +222,18 @@ TEST(SettingsTest, TheTogglesStoreTheirSettingsAndSwitchTheHudAtOnce) {
     EXPECT_FALSE(toggles[0]->Value());
     EXPECT_EQ(s.settings.GetInt(hud::CurrenciesBox::kShownKey, 1), 0);
     EXPECT_EQ(box.box->Style().GetDisplay(), ui::DisplayStyle::None);
+    EXPECT_EQ(zoom.container->Style().GetDisplay(), ui::DisplayStyle::None);
     s.Click(toggles[1]->Input());
     EXPECT_EQ(s.settings.GetInt(hud::MapZoomSlider::ShowOnMapPrefKey, 0), 1);
+    EXPECT_EQ(zoom.container->Style().GetDisplay(), ui::DisplayStyle::Flex);
     s.Click(toggles[0]->Input());
     EXPECT_EQ(box.box->Style().GetDisplay(), ui::DisplayStyle::Flex);
 }
 
 TEST(SettingsTest, TheZoomSlidersFollowEachOtherWithoutEcho) {
     HudScene s;
+    s.AddUnit<hud::MapZoomSlider>();
+    ui::Slider& hudSlider = *hud::MapZoomSlider::slider;
     SettingsWindow w(s);
     std::vector<float> announced;
     hud::MapZoomSlider::AddZoomChangedListener([&](float z) { announced.push_back(z); });
@@ -242,14 +243,15 @@ TEST(SettingsTest, TheZoomSlidersFollowEachOtherWithoutEcho) {
     w.Zoom().SetValue(23.4f);
     EXPECT_EQ(announced, std::vector<float>{23});
     EXPECT_FLOAT_EQ(w.Zoom().Value(), 23);
+    EXPECT_FLOAT_EQ(hudSlider.Value(), 23);
     EXPECT_FLOAT_EQ(scene::FixedWorldCamera::targetWorldUnits, 23);
     EXPECT_FLOAT_EQ(s.settings.GetFloat(hud::MapZoomSlider::ZoomPrefKey), 23);
 
     // the HUD's slider: this one follows and sends nothing back
-    hud::MapZoomSlider::SetZoom(27.4f);
+    hudSlider.SetValue(27.4f);
     EXPECT_EQ(announced, (std::vector<float>{23, 27}));
     EXPECT_FLOAT_EQ(w.Zoom().Value(), 27);
-    hud::MapZoomSlider::SetZoom(24.5f);  // a tie goes to the even neighbour
+    hudSlider.SetValue(24.5f);  // a tie goes to the even neighbour
     EXPECT_FLOAT_EQ(w.Zoom().Value(), 24);
     EXPECT_EQ(announced.size(), 3u);
 
@@ -288,7 +290,7 @@ TEST_F(SettingsOnServerTest, ChoosingALanguageStoresItAsksForARestartAndTellsThe
     w.Language().SetIndex(IndexOfLanguage("ge"));
 
     EXPECT_EQ(local.hud->settings.GetString(TranslationManager::LANG_PREF_KEY), "ge");
-    EXPECT_EQ(w.Alert(), (std::vector<std::string>{"Alert", "Please restart the game client to see the new language!"}));
+    EXPECT_EQ(w.Alert(), "Alert|Please restart the game client to see the new language!|OK");
     ASSERT_TRUE(local.server.WaitForRecords("command", 1, 5));
     auto command = local.server.Records("command").at(0);
     EXPECT_EQ(command["name"], "update_settings");
@@ -322,7 +324,7 @@ TEST_F(SettingsOnServerTest, AnAcceptedUserNameIsStoredAndClosesTheWindowARefuse
         local.hud->Click(w.ButtonNamed("Confirm"));
         if (c.refusal) {
             ASSERT_TRUE(local.RunUntil([&] { return !w.Alert().empty(); }));
-            EXPECT_EQ(w.Alert(), (std::vector<std::string>{"Alert", c.refusal}));
+            EXPECT_EQ(w.Alert(), std::string("Alert|") + c.refusal + "|OK");
             EXPECT_NE(w.UsernameWindow(), nullptr) << "the window stays for another try";
             EXPECT_EQ(local.hud->settings.GetString("username"), "Guest");
             w.alert->Close();

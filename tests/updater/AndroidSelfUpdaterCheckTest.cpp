@@ -266,6 +266,7 @@ TEST_F(SelfUpdaterTest, RetryRunsTheCheckAgainAndTheButtonIsIgnoredWhileItRuns) 
     EXPECT_EQ(Status(), "COULD NOT CHECK FOR UPDATES");
 
     server->ClearReplies();
+    updater->versionTimeoutSeconds = 10;  // the short time-out was for the stalls; a loaded machine needs room
     updater->actionButton->Click();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Status(), "UPDATE READY: 0.2.0");

@@ -68,12 +68,48 @@ void ScriptedWorld::OnCommand(int connection, const json& command) {
     Flush();
 }
 
+namespace {
+
+// A text field of a request's query or form; empty when absent.
+std::string Field(const json& request, const char* part, const char* key) {
+    const json fields = request.value(part, json::object());
+    return fields.contains(key) && fields[key].is_string() ? fields[key].get<std::string>() : std::string();
+}
+
+int MapIdOf(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        int id = std::stoi(text, &used);
+        return used == text.size() ? id : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
 std::optional<HttpReply> ScriptedWorld::Answer(const json& request) {
     std::string path = request.value("path", "");
     auto dump = [](const json& body) { return body.dump(-1, ' ', false, json::error_handler_t::replace); };
+    auto ok = [&](const json& message) { return HttpReply{200, dump({{"tag", "ok"}, {"message", message}})}; };
+    auto refused = [&](const std::string& message) {
+        return HttpReply{400, dump({{"tag", "error"}, {"message", message}})};
+    };
     if (std::optional<HttpReply> reply = accounts.Answer(request)) return reply;
     if (path == "/devserver/close") return CloseAll(request.value("form", json::object()));
     if (path == "/me") return HttpReply{200, dump(world->Account())};
+    // the map list is the one reply without the envelope
+    if (path == "/maps") return HttpReply{200, dump(world->MapList())};
+    if (path == "/bonus-maps/my-list") return ok(world->BonusMapsOf(MapIdOf(Field(request, "query", "mapId"))));
+    if (path == "/bonus-maps/claim" || path == "/user/marketing-source") {
+        std::string refusal;
+        bool done = path == "/bonus-maps/claim"
+                        ? world->ClaimBonusMap(MapIdOf(Field(request, "form", "mapId")), refusal)
+                        : world->SetMarketingSource(Field(request, "form", "source"), refusal);
+        if (!done) return refused(refusal);
+        Flush();  // the reward reaches the ship at once
+        return ok(path == "/bonus-maps/claim" ? "Claimed" : "Thanks");
+    }
     if (path == "/chat/history" || path == "/chat/history/") {
         json query = request.value("query", json::object());
         std::string channel = query.contains("channelId") && query["channelId"].is_string()

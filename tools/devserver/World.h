@@ -83,6 +83,20 @@ public:
 
     // The account record of GET "/me": me.json with the player's state and its current map.
     nlohmann::json Account() const;
+
+    // WorldApi.cpp: the API's answers that read or change the world.
+    // GET "/maps": every map of the world, then the bonus maps of world/bonus-maps.json; records without
+    // their grid and islands.
+    nlohmann::json MapList() const;
+    // GET "/bonus-maps/my-list": the player's record of a bonus map's pieces, in a list; empty for another map.
+    nlohmann::json BonusMapsOf(int mapId) const;
+    // POST "/bonus-maps/claim": a bonus map with every piece owned is completed once, and the player gets its
+    // item (the way in); false with the reason otherwise.
+    bool ClaimBonusMap(int mapId, std::string& refusal);
+    // POST "/user/marketing-source": kept in the account, so the survey is answered once, and rewarded with
+    // pearls; false with the reason for an empty or a second answer.
+    bool SetMarketingSource(const std::string& source, std::string& refusal);
+    static constexpr std::uint32_t kSurveyPearls = 5000;
     std::string ChatHistory(const std::string& channelId) const { return chat.History(channelId); }
 
     struct UsernameChange {
@@ -119,6 +133,7 @@ private:
 
     // World.cpp: set-up, the state of a map, packets of ships, sailing
     void LoadFixtures();
+    void LoadBonusMaps(const nlohmann::json& list);
     void AddPlayer();
     void AddNpcs();
     MapState& State(int mapId);
@@ -192,6 +207,13 @@ private:
     std::map<std::string, WorldShip> ships;  // every ship of every map, by id
     WorldShip* player = nullptr;
     nlohmann::json account;  // me.json
+    struct BonusMap {
+        nlohmann::json record;  // the map record "/maps" lists
+        int pieceCount = 0;
+        std::vector<int> missing;  // pieces the player has not found
+        bool completed = false;
+    };
+    std::map<int, BonusMap> bonusMaps;
     ChatChannels chat;
     int closeCode = 0;
     std::uint64_t nextProjectile = 0, nextTreasure = 0, nextNotification = 0;
