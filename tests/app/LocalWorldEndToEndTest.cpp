@@ -193,12 +193,19 @@ TEST_F(LocalWorldEndToEnd, ALineTypedInTheChatComesBackAndTheSettingsWindowOpens
     SDL_PushEvent(&e);
     ASSERT_TRUE(RunUntil([&] { return shown(*chat).find("Guest: ahoy from the client") != std::string::npos; }, 120));
     EXPECT_EQ(chat->inputField->Value(), "");
-    Shot("5_chat");
+    Shot("8_chat");
 
-    hud::Settings::Toggle();
+    // the minimap's button on its right edge opens the settings window over the map; its close button closes it
+    ui::Element* settingsButton = nullptr;
+    for (auto* button : hud::MiniMap::frameOverlay->QueryAll<ui::Button>())
+        if (!settingsButton || button->WorldBound().x > settingsButton->WorldBound().x) settingsButton = button;
+    ASSERT_NE(settingsButton, nullptr);
+    ClickElement(*settingsButton);
     RunUntil([] { return false; }, 5);
-    EXPECT_TRUE(hud::Settings::IsShown());
-    Shot("6_settings");
+    ASSERT_TRUE(hud::Settings::IsShown());
+    Shot("8_settings");
+    ClickElement(*hud::Settings::window->Q<ui::Button>());
+    EXPECT_FALSE(hud::Settings::IsShown());
 }
 
 }  // namespace
