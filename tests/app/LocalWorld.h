@@ -57,9 +57,10 @@ inline devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock, c
 
 class LocalWorld : public ::testing::Test {
 protected:
-    // fixturesDir: the world's fixtures, empty for the server's own.
-    explicit LocalWorld(const std::string& fixturesDir = {}, std::string shotPrefix = "local_world_")
-        : world{server, DrivenWorld(clock, fixturesDir)}, shotPrefix(std::move(shotPrefix)) {}
+    // fixturesDir: the world's fixtures, empty for the server's own; width and height: the client's window.
+    explicit LocalWorld(const std::string& fixturesDir = {}, std::string shotPrefix = "local_world_",
+                        int width = kWidth, int height = kHeight)
+        : world{server, DrivenWorld(clock, fixturesDir)}, client{clock, width, height}, shotPrefix(std::move(shotPrefix)) {}
 
     void SetUp() override {
         world.Start();
@@ -229,7 +230,7 @@ protected:
     engine::FakeClock clock{0.0, 1'800'000'000'000LL};
     devserver::DevServer server;
     devserver::ScriptedWorld world;
-    localclient::LocalClient client{clock, kWidth, kHeight};
+    localclient::LocalClient client;
     engine::Engine& engine = client.engine;
     world::ActionsNetwork* actions = nullptr;
     world::ProjectilesNetwork* projectiles = nullptr;

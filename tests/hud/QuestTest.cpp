@@ -60,7 +60,9 @@ TEST(QuestTest, ACellKeyNamesAWorldPointAndAnyOtherKeyNone) {
         SCOPED_TRACE(c.key);
         auto at = Quest::CellTarget(c.key, 100);
         ASSERT_EQ(at.has_value(), c.at.has_value());
-        if (at) EXPECT_EQ(*at, *c.at);
+        if (at) {
+            EXPECT_EQ(*at, *c.at);
+        }
     }
 }
 

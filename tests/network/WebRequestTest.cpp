@@ -251,8 +251,8 @@ TEST_F(WebRequestTest, ConcurrentRequestsEachGetTheirReply) {
     EXPECT_EQ(a.message, "first");
     EXPECT_EQ(a.tag, "a");
     EXPECT_EQ(b.error, "second");
-    ASSERT_EQ(items->size(), 2u);
-    EXPECT_EQ((*items)[0].price.ToString(), "4.99");
+    ASSERT_EQ(items->size(), 3u);
+    EXPECT_EQ((*items)[1].price.ToString(), "4.99");
     EXPECT_EQ(c.Calls(), 0);
     EXPECT_EQ(client->ActiveCount(), 1u);
     scene.Destroy(&caller->Object());  // the owner goes: its pending request goes with it

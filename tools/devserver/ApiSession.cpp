@@ -1,5 +1,6 @@
 #include "devserver/ApiSession.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,6 +53,11 @@ void ApiSession::Answer(http::request<http::string_body> req) {
     server.Record(record);
 
     HttpReply reply = ReplyFor(path, record);
+    {
+        std::lock_guard lock(server.mutex);
+        auto it = server.delays.find(path);
+        if (it != server.delays.end()) reply.delaySeconds = std::max(reply.delaySeconds, it->second);
+    }
     if (reply.stall) {
         std::lock_guard lock(server.mutex);
         server.parked.push_back(shared_from_this());

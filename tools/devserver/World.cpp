@@ -65,6 +65,7 @@ void World::LoadFixtures() {
         maps.emplace(id, std::make_unique<MapState>(std::move(map)));
     }
     chat.Load(ReadJson(dir / "world" / "chat.json", false));
+    LoadHub();
     LoadBonusMaps(ReadJson(dir / "world" / "bonus-maps.json", false));
 }
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,20 @@ public:
 
     // The account record of GET "/me": me.json with the player's state and its current map.
     nlohmann::json Account() const;
+
+    // One answer of the API: its status and its envelope {"tag", "message"}.
+    struct ApiAnswer {
+        int status = 200;
+        nlohmann::json body;
+    };
+    // The hub's paths, answered from the player's state: the lists of the market, dock, cash store, quests
+    // and diary, and what buying, docking and taking or cancelling a quest change (gold, pearls, items, the
+    // ship's look and quest lines reach the client as patches). None for a path the world leaves to the
+    // fixtures. form holds the posted fields (GET: none).
+    std::optional<ApiAnswer> HubRequest(const std::string& method, const std::string& path,
+                                        const nlohmann::json& form);
+    const std::vector<std::string>& OwnedDesigns() const { return hub.ownedDesigns; }
+    int RunningQuest() const { return hub.runningQuest; }
 
     // WorldApi.cpp: the API's answers that read or change the world.
     // GET "/maps": every map of the world, then the bonus maps of world/bonus-maps.json; records without
@@ -187,6 +203,34 @@ private:
     void CommandNpcs();
     void UpdateHeavyDamage(WorldShip& ship);
 
+    // WorldHub.cpp: the hub's lists and the purchases, docking and quests that change the account
+    struct HubState {
+        nlohmann::json items = nlohmann::json::array();      // market/items.json
+        nlohmann::json ships = nlohmann::json::array();      // market/ships.json
+        nlohmann::json cashStore = nlohmann::json::array();  // cash-store/items.json
+        nlohmann::json quests = nlohmann::json::array();     // quest/list.json
+        nlohmann::json logs = nlohmann::json::array();       // user/logs.json, then what happened since
+        std::map<std::string, nlohmann::json> designs;       // every design the dock or the market names
+        std::vector<std::string> ownedDesigns;               // dock.json, then what was bought
+        std::set<std::string> boughtOnce;                    // upgrades leave the list when bought
+        int runningQuest = 0;
+        std::vector<std::string> runningLines;  // the running quest's lines among the ship's quest lines
+        std::set<int> doneQuests;
+    };
+    void LoadHub();
+    ApiAnswer DockList() const;
+    ApiAnswer Dock(const nlohmann::json& form);
+    ApiAnswer MarketItems() const;
+    ApiAnswer BuyItem(const nlohmann::json& form);
+    ApiAnswer BuyShip(const nlohmann::json& form);
+    ApiAnswer CashStoreOffer(const nlohmann::json& form, bool buy) const;
+    ApiAnswer QuestList() const;
+    ApiAnswer AcceptQuest(const nlohmann::json& form);
+    ApiAnswer CancelQuest();
+    bool Pay(std::int64_t gold, std::int64_t pearls);
+    void AddLog(const std::string& type, const nlohmann::json& value);
+    std::string NowIso() const;
+
     // WorldQuests.cpp: the quests of the player's map and its notifications
     void GiveQuests();
     void StepQuests();
@@ -215,6 +259,7 @@ private:
     };
     std::map<int, BonusMap> bonusMaps;
     ChatChannels chat;
+    HubState hub;
     int closeCode = 0;
     std::uint64_t nextProjectile = 0, nextTreasure = 0, nextNotification = 0;
     std::vector<std::string> loadShipIds;

@@ -56,9 +56,11 @@ void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
     switch (index) {
         case kUsername: e.Text(username); break;
         case kGuildTag: e.Text(guildTag); break;
+        case kSkinName: e.Text(skinName); break;
         case kLevel: e.U8(level); break;
         case kHp: e.U32(hp); break;
         case kMaxHp: e.U32(maxHp); break;
+        case kSpeed: e.Float(speed); break;
         case kPosition: e.Vector2(position.x, position.y); break;
         case kPositionDirection: e.Vector2(direction.x, direction.y); break;
         case kIsHeavyDamaged: e.Bool(isHeavyDamaged); break;

@@ -14,9 +14,11 @@ namespace devserver {
 enum ShipField : std::uint8_t {
     kUsername = 3,
     kGuildTag = 4,
+    kSkinName = 5,
     kLevel = 8,
     kHp = 10,
     kMaxHp = 11,
+    kSpeed = 12,
     kPosition = 13,
     kPositionDirection = 14,
     kIsHeavyDamaged = 15,
