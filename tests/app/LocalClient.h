@@ -83,7 +83,7 @@ struct LocalClient {
         return until([&] { return Network().ActiveSelf(); });
     }
 
-    // The stores outlive the engine: its teardown saves the settings and the scene's may read the token.
+    // the stores before the engine: its teardown saves the settings and may still read the token
     engine::MemorySettingsStore settings;
     platform::MemoryCredentialStore credentials;
     engine::Engine engine;
