@@ -5,6 +5,7 @@
 #include "hud/ArmorPlateButton.h"
 #include "hud/AssaultButton.h"
 #include "hud/CannonBallsButton.h"
+#include "hud/Chat.h"
 #include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
 #include "hud/CustomSlots.h"
@@ -23,6 +24,7 @@
 #include "hud/PerformanceStatsBox.h"
 #include "hud/PlayerControlPanel.h"
 #include "hud/Quest.h"
+#include "hud/Settings.h"
 #include "hud/ShipDestroyedModal.h"
 #include "hud/SpecialButton.h"
 #include "hud/StartAttackButton.h"
@@ -40,6 +42,7 @@
 #include "uikit/UIFactory.h"
 #include "world/ActionsNetwork.h"
 #include "world/MapNetwork.h"
+#include "world/ChatNetwork.h"
 #include "world/PlayersNetwork.h"
 #include "world/WebSocketConnection.h"
 
@@ -122,8 +125,19 @@ void Build(BuildContext& context) {
     root->AddComponent<TextNotification>().actionsNetwork = context.actions;
     root->AddComponent<Logout>().playersNetwork = context.players;
     root->AddComponent<Quest>().actionsNetwork = context.actions;
+    // its fields are read when it wakes, which the app's inactive interface root defers
+    auto& chat = root->AddComponent<Chat>();
+    chat.uiCriticalAlert = context.uiCriticalAlert;
+    chat.chatNetwork = context.chat;
+    chat.playersNetwork = context.players;
+    if (context.chat) context.chat->chat = &chat;
     // last: the dialog's veil covers every unit before it
     root->AddComponent<ShipDestroyedModal>().actionsNetwork = context.actions;
+
+    auto& settings = AddDocumentUnit<Settings>(*root, "Settings", kSettingsSortOrder);
+    settings.actionsNetwork = context.actions;
+    settings.uiCriticalAlert = context.uiCriticalAlert;
+    settings.Object().SetActive(true);
 }
 
 }  // namespace hud

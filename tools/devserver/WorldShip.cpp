@@ -15,6 +15,7 @@ ShipAdd WorldShip::ToAdd() const {
     a.id = id;
     a.entityType = entityType;
     a.username = username;
+    a.guildTag = guildTag;
     a.skinName = skinName;
     a.damagedEffectName = "v_damage_fire";
     a.destroyedEffectName = "ShipFieryExplosion";
@@ -53,6 +54,8 @@ ShipAdd WorldShip::ToAdd() const {
 
 void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
     switch (index) {
+        case kUsername: e.Text(username); break;
+        case kGuildTag: e.Text(guildTag); break;
         case kSkinName: e.Text(skinName); break;
         case kLevel: e.U8(level); break;
         case kHp: e.U32(hp); break;

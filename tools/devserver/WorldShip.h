@@ -12,6 +12,8 @@ namespace devserver {
 
 // Wire indices of the ship record's fields that the world adds, patches or removes with.
 enum ShipField : std::uint8_t {
+    kUsername = 3,
+    kGuildTag = 4,
     kSkinName = 5,
     kLevel = 8,
     kHp = 10,
@@ -55,6 +57,7 @@ struct WorldShip {
     std::string id;
     std::string entityType = "npc";
     std::string username;
+    std::string guildTag;
     std::string skinName = "sloop";
     std::uint8_t level = 1;
     int mapId = 1;
