@@ -243,7 +243,7 @@ protected:
     // The chat window covers much of this small screen's lower left: folded to its header, it leaves the sea
     // to the clicks.
     void FoldChat() {
-        auto* chat = engine.scene.FindObjectOfType<hud::Chat>();
+        auto* chat = Engine().scene.FindObjectOfType<hud::Chat>();
         ASSERT_NE(chat, nullptr);
         chat->SetExpanded(false);
         RunUntil([] { return false; }, 10);  // it narrows to its header after a moment

@@ -178,12 +178,14 @@ TEST_F(LocalWorldEndToEnd, ALineTypedInTheChatComesBackAndTheSettingsWindowOpens
     };
     hud::Chat* chat = nullptr;
     ASSERT_TRUE(RunUntil([&] {
-        chat = engine.scene.FindObjectOfType<hud::Chat>();
+        chat = Engine().scene.FindObjectOfType<hud::Chat>();
         return chat && shown(*chat).find("captain: ahoy") != std::string::npos;
     }, 600)) << "the global history loads when the socket opens";
 
-    // a click in the input, the typed text and Enter, as the window system delivers them
-    ClickElement(*chat->inputField);
+    // a click in the input, the typed text and Enter, as the window system delivers them; the control panel
+    // covers the input's right part on this screen, so the click lands near its left end
+    ui::Rect input = chat->inputField->WorldBound();
+    ClickScreen({input.x + 40, input.y + input.height / 2});
     ASSERT_TRUE(chat->inputField->IsFocused());
     Type("ahoy from the client");
     SDL_Event e{};
