@@ -1,11 +1,16 @@
 #include "hud/ArmorPlateButton.h"
 
-#include "scene/LocalShipEvents.h"
+#include "scene/MapEntity.h"
+#include "world/ActionsNetwork.h"
 
 namespace hud {
 
-void ArmorPlateButton::NotifyChanged() { scene::LocalShipEvents::armorPlateChanged.Raise(); }
+const SpecialToggleButton::Family ArmorPlateButton::kFamily{
+    Side::Left, -80, "gui_icons_armor_plate", "special_4", scene::MapEntity::kSpecialArmorPlate,
+    &world::ActionsNetwork::ToggleArmorPlate, &ArmorPlateButton::box, &scene::LocalShipEvents::armorPlateChanged};
 
-void ArmorPlateButton::Awake() { scene::LocalShipEvents::armorPlateChanged.Add(this, [this] { OnRefreshRequested(); }); }
+ArmorPlateButton::ArmorPlateButton() : SpecialToggleButton(kFamily) {}
+
+void ArmorPlateButton::ResetState() { box.reset(); }
 
 }  // namespace hud

@@ -3,10 +3,12 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "hud/ArmorPlateButton.h"
+#include "hud/AssaultButton.h"
 #include "hud/CannonBallsButton.h"
 #include "hud/Chat.h"
 #include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
+#include "hud/CustomSlots.h"
 #include "hud/GunpowderBarrelButton.h"
 #include "hud/HarpoonsButton.h"
 #include "hud/HpProgressBar.h"
@@ -20,6 +22,7 @@
 #include "hud/PanelSelection.h"
 #include "hud/PerformanceStats.h"
 #include "hud/PerformanceStatsBox.h"
+#include "hud/PlayerControlPanel.h"
 #include "hud/Quest.h"
 #include "hud/Settings.h"
 #include "hud/ShipDestroyedModal.h"
@@ -85,16 +88,20 @@ void Build(BuildContext& context) {
     start.AddComponent<UI>().uiLogin = &login.Object();
     start.SetActive(true);
 
-    root->AddComponent<HpProgressBar>();
+    // the control panel's bars and buttons; the panel itself wakes after them and places their elements
+    root->AddComponent<HpProgressBar>().actionsNetwork = context.actions;
     root->AddComponent<XpProgressBar>();
-    root->AddComponent<StartAttackButton>();
-    root->AddComponent<StopAttackButton>();
-    root->AddComponent<ToggleRepairButton>();
-    root->AddComponent<CannonBallsButton>();
-    root->AddComponent<HarpoonsButton>();
-    root->AddComponent<GunpowderBarrelButton>();
-    root->AddComponent<ArmorPlateButton>();
-    root->AddComponent<SpecialButton>();
+    root->AddComponent<StartAttackButton>().actionsNetwork = context.actions;
+    root->AddComponent<StopAttackButton>().actionsNetwork = context.actions;
+    root->AddComponent<ToggleRepairButton>().actionsNetwork = context.actions;
+    root->AddComponent<AssaultButton>().actionsNetwork = context.actions;
+    root->AddComponent<CannonBallsButton>().actionsNetwork = context.actions;
+    root->AddComponent<HarpoonsButton>().actionsNetwork = context.actions;
+    root->AddComponent<GunpowderBarrelButton>().actionsNetwork = context.actions;
+    root->AddComponent<ArmorPlateButton>().actionsNetwork = context.actions;
+    root->AddComponent<SpecialButton>().actionsNetwork = context.actions;
+    root->AddComponent<CustomSlots>().actionsNetwork = context.actions;
+    root->AddComponent<PlayerControlPanel>().actionsNetwork = context.actions;
     // the rulers and their buttons first, so every other unit draws over them
     if (auto* document = root->GetComponent<ui::UIDocument>()) MapScrollDocument::Build(document->RootVisualElement());
     auto& mapScroll = root->AddComponent<MapScroll>();

@@ -1,19 +1,35 @@
 #pragma once
-#include "engine/Component.h"
+#include <functional>
+#include <utility>
+#include <string>
+
+#include "engine/Event.h"
+#include "hud/AmmunitionButton.h"
+#include "scene/LocalShipEvents.h"
 
 namespace hud {
 
-// The cannon-ball button: refreshed whenever the local ship's state it shows changes. Only the
-// subscription exists so far; the refresh itself comes with the unit.
-class CannonBallsButton : public engine::Component {
+// AMMO: the cannon's ammunition ("cannonball_" items, reload "cannonGun").
+class CannonBallsButton : public AmmunitionButton {
 public:
-    // Asks every live cannon-ball button to refresh (the ship entity raises the same event).
-    static void NotifyChanged();
+    static inline uikit::UIFactory::ActionButtonParts button;
+    // Raised by NotifyChanged and by the local ship when its items or its cannon ball change and while a
+    // cooldown runs.
+    static inline engine::Event<>& changed = scene::LocalShipEvents::cannonBallsChanged;
 
-    void Awake() override;
+    CannonBallsButton();
+
+    static engine::Event<>::Id AddChangedListener(std::function<void()> listener) { return changed.Add(std::move(listener)); }
+    static void RemoveChangedListener(engine::Event<>::Id id) { changed.Remove(id); }
+    static void NotifyChanged() { changed.Raise(); }
+    static bool IsCannonballKey(const std::string& key);
+
+    static void ResetState();
 
 private:
-    void OnRefreshRequested() {}
+    static const Family kFamily;
 };
+
+using CannonBallsButtonState = AmmunitionButton::ButtonState;
 
 }  // namespace hud

@@ -1,11 +1,17 @@
 #include "hud/GunpowderBarrelButton.h"
 
-#include "scene/LocalShipEvents.h"
+#include "scene/MapEntity.h"
+#include "world/ActionsNetwork.h"
 
 namespace hud {
 
-void GunpowderBarrelButton::NotifyChanged() { scene::LocalShipEvents::gunpowderBarrelChanged.Raise(); }
+const SpecialToggleButton::Family GunpowderBarrelButton::kFamily{
+    Side::Right, -75, "gui_icons_barrel", "special_3", scene::MapEntity::kSpecialGunpowderBarrel,
+    &world::ActionsNetwork::ToggleGunpowderBarrel, &GunpowderBarrelButton::box,
+    &scene::LocalShipEvents::gunpowderBarrelChanged};
 
-void GunpowderBarrelButton::Awake() { scene::LocalShipEvents::gunpowderBarrelChanged.Add(this, [this] { OnRefreshRequested(); }); }
+GunpowderBarrelButton::GunpowderBarrelButton() : SpecialToggleButton(kFamily) {}
+
+void GunpowderBarrelButton::ResetState() { box.reset(); }
 
 }  // namespace hud

@@ -1,11 +1,19 @@
 #include "hud/HarpoonsButton.h"
 
-#include "scene/LocalShipEvents.h"
+#include "scene/MapEntity.h"
+#include "world/ActionsNetwork.h"
 
 namespace hud {
 
-void HarpoonsButton::NotifyChanged() { scene::LocalShipEvents::harpoonsChanged.Raise(); }
+const AmmunitionButton::Family HarpoonsButton::kFamily{
+    "HARPOONS", "harpoon_", "harpoonGun", &scene::MapEntity::selectedHarpoonItem,
+    &world::ActionsNetwork::SetHarpoonItem, 8, true, &HarpoonsButton::button,
+    &scene::LocalShipEvents::harpoonsChanged};
 
-void HarpoonsButton::Awake() { scene::LocalShipEvents::harpoonsChanged.Add(this, [this] { OnRefreshRequested(); }); }
+HarpoonsButton::HarpoonsButton() : AmmunitionButton(kFamily) {}
+
+bool HarpoonsButton::IsHarpoonKey(const std::string& key) { return key.starts_with(kFamily.keyPrefix); }
+
+void HarpoonsButton::ResetState() { button = {}; }
 
 }  // namespace hud

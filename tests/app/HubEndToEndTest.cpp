@@ -44,12 +44,12 @@ protected:
         return nullptr;
     }
     ui::Element& BarRow() {
-        auto* bar = engine.scene.Find("PiratePortalButtons")->GetComponent<ui::UIDocument>();
+        auto* bar = Engine().scene.Find("PiratePortalButtons")->GetComponent<ui::UIDocument>();
         return bar->RootVisualElement();
     }
     template <class Page>
     Page& Get() {
-        return *engine.scene.FindObjectOfType<Page>(true);
+        return *Engine().scene.FindObjectOfType<Page>(true);
     }
     static ui::Element* Tile(portal::PiratePortalWindow& page, int index, int columns) {
         ui::Element& content = page.body->Q<ui::ScrollView>()->ContentContainerElement();
@@ -62,7 +62,7 @@ protected:
     }
     // The alert's document: what it shows now.
     ui::Element& AlertRoot() {
-        auto* alert = engine.scene.FindObjectOfType<hud::UICriticalAlert>(true);
+        auto* alert = Engine().scene.FindObjectOfType<hud::UICriticalAlert>(true);
         return alert->GetComponent<ui::UIDocument>()->RootVisualElement();
     }
     bool AlertShows(const std::string& message) { return Text(AlertRoot(), message) != nullptr; }

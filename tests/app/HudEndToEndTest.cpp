@@ -44,7 +44,7 @@ protected:
 
     template <class T>
     T& Unit() {
-        T* unit = engine.scene.FindObjectOfType<T>(true);
+        T* unit = Engine().scene.FindObjectOfType<T>(true);
         EXPECT_NE(unit, nullptr);
         return *unit;
     }
@@ -131,7 +131,7 @@ TEST_F(HudEndToEnd, AFightTheWreckTheRespawnATreasureAndTheLogoutShowOnTheHud) {
     ASSERT_TRUE(RunUntil([&] { return logout.IndicatorShown() && radius() < 0.3f; }, 180));
     EXPECT_GT(radius(), 0.15f);
     Shot("hud_4_logout");
-    ASSERT_TRUE(RunUntil([&] { return !client.Network().ActiveSelf(); }, 240));
+    ASSERT_TRUE(RunUntil([&] { return !client->Network().ActiveSelf(); }, 240));
     EXPECT_EQ(Commands("logout"), 1u);
 }
 

@@ -13,11 +13,13 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/MemorySettingsStore.h"
+#include "engine/SettingsStore.h"
 #include "engine/SceneObject.h"
 #include "hud/UILogin.h"
 #include "platform/MemoryCredentialStore.h"
 #include "ui/UIDocument.h"
 #include "ui/text/FontLibrary.h"
+#include "uikit/TranslationManager.h"
 #include "uikit/UIFactory.h"
 
 namespace localclient {
@@ -43,6 +45,9 @@ struct LocalClient {
         ui::UIDocument::SetHost(nullptr, nullptr);
         ui::FontLibrary::UseResources(nullptr);
         uikit::UIFactory::SetResources(nullptr);
+        // and the settings they read are this client's: a client started after it must not find them
+        uikit::TranslationManager::SetSettings(nullptr);
+        if (&engine::SettingsStore::Current() == &settings) engine::SettingsStore::SetCurrent(nullptr);
     }
     LocalClient(const LocalClient&) = delete;
     LocalClient& operator=(const LocalClient&) = delete;

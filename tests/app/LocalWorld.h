@@ -1,8 +1,9 @@
 #pragma once
 // The whole client, headless, against the local server's world, with the world's clock driven by the client's
 // frames (so sailing takes as many frames as it would at 60 a second), and the player's input as the window
-// system delivers it: pointer and text events through SDL's queue, the sign-in on the login screen.
-// Screenshots go under the build folder ("screenshots/<prefix><name>.png").
+// system delivers it: pointer, key and text events through SDL's queue, the sign-in on the login screen.
+// Screenshots go under the build folder ("screenshots/<prefix><name>.png"). The client can be closed and
+// started again against the same world, as a player restarting the game.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -44,7 +46,8 @@ using engine::Vec2;
 using world::PlayersNetwork;
 
 inline constexpr double kFrame = 1.0 / 60.0;
-inline constexpr int kWidth = 960, kHeight = 540;
+// the app's own window: the control panel's pixel sizes leave the own ship and the sea above it in view
+inline constexpr int kWidth = 1280, kHeight = 720;
 
 // fixturesDir: the world's fixtures, empty for the server's own.
 inline devserver::ScriptedWorldOptions DrivenWorld(const engine::Clock& clock, const std::string& fixturesDir = {}) {
@@ -60,38 +63,54 @@ protected:
     // fixturesDir: the world's fixtures, empty for the server's own; width and height: the client's window.
     explicit LocalWorld(const std::string& fixturesDir = {}, std::string shotPrefix = "local_world_",
                         int width = kWidth, int height = kHeight)
-        : world{server, DrivenWorld(clock, fixturesDir)}, client{clock, width, height}, shotPrefix(std::move(shotPrefix)) {}
+        : world{server, DrivenWorld(clock, fixturesDir)}, shotPrefix(std::move(shotPrefix)), width(width), height(height) {}
 
     void SetUp() override {
         world.Start();
         server.Start();
-        ASSERT_TRUE(client.Build(server));
-        engine::SceneObject* net = &client.Network();
-        // the control panel's way to the commands, until the panel itself exists
-        actions = net->GetComponent<world::ActionsNetwork>();
-        ASSERT_NE(actions, nullptr);
-        projectiles = net->GetComponent<world::ProjectilesNetwork>();
+        StartClient();
         std::filesystem::create_directories(ShotDir());
     }
     void TearDown() override {
-        engine.RequestQuit();
-        engine.Step();
+        StopClient();
         server.Stop();
         network::ServerEndpoints::Current() = endpoints;
         platform::HttpClient::ConfigureCurrent({});
         network::WebRequest::CurrentOptions().credentials = nullptr;
-        PlayersNetwork::players.clear();
-        PlayersNetwork::myLocalMapEntity = nullptr;
         world::TreasuresNetwork::treasures.clear();
         world::MapNetwork::gridSize = 100;
         scene::CameraControl::followPositionEnabled = true;
     }
 
+    // token: what the device keeps from an earlier sign-in (the login screen then offers to connect).
+    void StartClient(const std::string& token = {}) {
+        client = std::make_unique<localclient::LocalClient>(clock, width, height);
+        if (!token.empty()) client->credentials.SetString("token", token);
+        ASSERT_TRUE(client->Build(server));
+        engine::SceneObject* net = &client->Network();
+        // the app's command sender, the one the control panel sends through
+        actions = net->GetComponent<world::ActionsNetwork>();
+        ASSERT_NE(actions, nullptr);
+        projectiles = net->GetComponent<world::ProjectilesNetwork>();
+    }
+    // Quits the client as a player closing the game does; the world goes on.
+    void StopClient() {
+        if (!client) return;
+        client->engine.RequestQuit();
+        client->engine.Step();
+        client.reset();
+        actions = nullptr;
+        projectiles = nullptr;
+        PlayersNetwork::players.clear();
+        PlayersNetwork::myLocalMapEntity = nullptr;
+    }
+    engine::Engine& Engine() const { return client->engine; }
+
     static std::string ShotDir() { return std::string(TDR_BINARY_DIR) + "/screenshots"; }
 
     // One client frame and the same time on the server.
     void Frame() {
-        engine.Step();
+        Engine().Step();
         world.Advance(kFrame);
         ++frames;
     }
@@ -101,31 +120,56 @@ protected:
         return sockettest::PumpUntil([&] { return done() || frames >= until; }, [&] { Frame(); }, 60) && done();
     }
     void Shot(const std::string& name) {
-        engine.RequestScreenshot(ShotDir() + "/" + shotPrefix + name + ".png");
+        Engine().RequestScreenshot(ShotDir() + "/" + shotPrefix + name + ".png");
         Frame();
-        EXPECT_TRUE(engine.LastScreenshotOk());
+        EXPECT_TRUE(Engine().LastScreenshotOk());
     }
 
     scene::MapEntity* Me() const { return PlayersNetwork::myLocalMapEntity.Get(); }
     Vec2 At(const std::string& id) const { return PlayersNetwork::Find(id)->GetTransform().Position(); }
-    Vec2 ScreenOf(Vec2 world) const { return engine.scene.MainCamera()->WorldToScreen(world); }
+    Vec2 ScreenOf(Vec2 world) const { return Engine().scene.MainCamera()->WorldToScreen(world); }
 
-    // A left click at a screen point, as the window system would deliver it.
-    void ClickScreen(Vec2 screen) {
+    // Pointer and key input as the window system would deliver it: a mouse event of the left button at a
+    // screen point, a left click, a press moved in a few steps and released, a key pressed and released.
+    static void PushMouse(Uint32 type, Vec2 screen) {
         SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = static_cast<int>(screen.x);
-        e.motion.y = static_cast<int>(screen.y);
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(screen.x);
+            e.motion.y = static_cast<int>(screen.y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(screen.x);
+            e.button.y = static_cast<int>(screen.y);
+            e.button.clicks = 1;
+        }
         SDL_PushEvent(&e);
-        e = {};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(screen.x);
-        e.button.y = static_cast<int>(screen.y);
-        e.button.clicks = 1;
+    }
+    void ClickScreen(Vec2 screen) {
+        PushMouse(SDL_MOUSEMOTION, screen);
+        PushMouse(SDL_MOUSEBUTTONDOWN, screen);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, screen);
+        Frame();
+    }
+    void DragScreen(Vec2 from, Vec2 to, int steps = 4) {
+        PushMouse(SDL_MOUSEMOTION, from);
+        PushMouse(SDL_MOUSEBUTTONDOWN, from);
+        Frame();
+        for (int i = 1; i <= steps; ++i) {
+            PushMouse(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            Frame();
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, to);
+        Frame();
+    }
+    void PressKey(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
         SDL_PushEvent(&e);
         Frame();
-        e.type = SDL_MOUSEBUTTONUP;
+        e.type = SDL_KEYUP;
         SDL_PushEvent(&e);
         Frame();
     }
@@ -143,7 +187,7 @@ protected:
         Frame();
     }
 
-    hud::UILogin* Login() const { return engine.scene.FindObjectOfType<hud::UILogin>(true); }
+    hud::UILogin* Login() const { return Engine().scene.FindObjectOfType<hud::UILogin>(true); }
     bool FormShown() const {
         hud::UILogin* login = Login();
         return login && login->Object().ActiveInHierarchy() && login->viewContainer &&
@@ -199,7 +243,7 @@ protected:
     // The chat window covers much of this small screen's lower left: folded to its header, it leaves the sea
     // to the clicks.
     void FoldChat() {
-        auto* chat = engine.scene.FindObjectOfType<hud::Chat>();
+        auto* chat = Engine().scene.FindObjectOfType<hud::Chat>();
         ASSERT_NE(chat, nullptr);
         chat->SetExpanded(false);
         RunUntil([] { return false; }, 10);  // it narrows to its header after a moment
@@ -207,7 +251,7 @@ protected:
     bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
     // Whether the interface covers a screen point: a click there goes to the HUD, not to the sea.
     bool HudCovers(Vec2 screen) {
-        engine::SceneObject* root = engine.scene.Find("UI");
+        engine::SceneObject* root = Engine().scene.Find("UI");
         auto* document = root ? root->GetComponent<ui::UIDocument>() : nullptr;
         return document && document->GetPanel().Pick({screen.x, screen.y}) != nullptr;
     }
@@ -230,12 +274,12 @@ protected:
     engine::FakeClock clock{0.0, 1'800'000'000'000LL};
     devserver::DevServer server;
     devserver::ScriptedWorld world;
-    localclient::LocalClient client;
-    engine::Engine& engine = client.engine;
+    std::unique_ptr<localclient::LocalClient> client;
     world::ActionsNetwork* actions = nullptr;
     world::ProjectilesNetwork* projectiles = nullptr;
     int frames = 0;
     std::string shotPrefix;
+    int width, height;  // the client's window
 };
 
 }  // namespace localworld

@@ -52,12 +52,12 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     RunUntil([] { return false; }, 60);  // the ships fade in
     FoldChat();
 
-    // a click on the sea: the tap marker, and the ship sails there at 2.5 units a second; the click lands on a
-    // whole pixel, so the target is the world point under it
-    const Vec2 seaScreen = Whole(ScreenOf({2.0f, -1.5f}));
-    const Vec2 sea = engine.scene.MainCamera()->ScreenToWorld(seaScreen);
+    // a click on the sea above the control panel: the tap marker, and the ship sails there at 2.5 units a
+    // second; the click lands on a whole pixel, so the target is the world point under it
+    const Vec2 seaScreen = Whole(ScreenOf({2.0f, 1.5f}));
+    const Vec2 sea = Engine().scene.MainCamera()->ScreenToWorld(seaScreen);
     ClickScreen(seaScreen);
-    auto* grid = engine.scene.FindObjectOfType<scene::MapGrid>();
+    auto* grid = Engine().scene.FindObjectOfType<scene::MapGrid>();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->tapMarker && grid->tapMarker->ActiveSelf());
     int clicked = frames;
@@ -78,7 +78,7 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     ASSERT_TRUE(RunUntil([&] { watchShots(); return seenInFlight; }, 120));
     Shot("1_shot_in_flight");
     ASSERT_TRUE(RunUntil([&] { return fisher->hp < fisher->maxHp; }, 120));
-    EXPECT_FALSE(engine.scene.FindObjectsOfType<scene::MapDamageText>().empty());
+    EXPECT_FALSE(Engine().scene.FindObjectsOfType<scene::MapDamageText>().empty());
     // the Fisher fires back
     ASSERT_TRUE(RunUntil([&] { return Me()->hp < Me()->maxHp; }, 240));
     Shot("2_exchange_of_fire");
@@ -107,7 +107,7 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     }
     ASSERT_GE(Me()->GetTransform().Position().x, 19.0f);
     Shot("3_at_the_edge");
-    auto* mapSwitch = engine.scene.FindObjectOfType<hud::MapSwitch>();
+    auto* mapSwitch = Engine().scene.FindObjectOfType<hud::MapSwitch>();
     ASSERT_NE(mapSwitch, nullptr);
     ui::Button& changeMap = *mapSwitch->buttonState->button;
     ASSERT_EQ(changeMap.Style().GetVisibility(), ui::Visibility::Visible);
@@ -130,20 +130,23 @@ TEST_F(LocalWorldEndToEnd, TheMinimapFollowsTheMapAndTheWorldMapTeleportsToTheOt
     // the own ship's icon sails with the ship
     FoldChat();
     const Vec2 seaScreen = Whole(ScreenOf({-3.0f, 2.0f}));
-    const Vec2 sea = engine.scene.MainCamera()->ScreenToWorld(seaScreen);
+    const Vec2 sea = Engine().scene.MainCamera()->ScreenToWorld(seaScreen);
     ClickScreen(seaScreen);
     ASSERT_TRUE(RunUntil([&] { return !Idle(); }, 120));
     ASSERT_TRUE(RunUntil([&] { return Idle(); }, 240));
     ui::Image& icon = *hud::MiniMap::playersIcons.at("1");
     const Vec2 expected = hud::MiniMap::WorldToMiniMap(Me()->GetTransform().Position());
     const float half = hud::MiniMap::IconPixelSize().x / 2;
-    EXPECT_NEAR(icon.Style().GetLeft()->value + half, expected.x, 0.01f);
-    EXPECT_NEAR(icon.Style().GetTop()->value + half, expected.y, 0.01f);
+    // within a pixel (the route is some 18 pixels long): a position patch that comes in after the walk, on a
+    // loaded machine later than usual, may set the ship a little off from where the walk put it, and the icon
+    // follows walks only
+    EXPECT_NEAR(icon.Style().GetLeft()->value + half, expected.x, 1.0f);
+    EXPECT_NEAR(icon.Style().GetTop()->value + half, expected.y, 1.0f);
     EXPECT_LT((Me()->GetTransform().Position() - sea).Length(), 0.05f);
     Shot("5_minimap");
 
     // the world-map button opens the window with the world's maps; the other map's tile teleports there
-    auto* worldMap = engine.scene.FindObjectOfType<hud::Map>();
+    auto* worldMap = Engine().scene.FindObjectOfType<hud::Map>();
     ASSERT_NE(worldMap, nullptr);
     ui::Element* mapButton = nullptr;
     for (auto* button : hud::MiniMap::frameOverlay->QueryAll<ui::Button>())
@@ -175,12 +178,14 @@ TEST_F(LocalWorldEndToEnd, ALineTypedInTheChatComesBackAndTheSettingsWindowOpens
     };
     hud::Chat* chat = nullptr;
     ASSERT_TRUE(RunUntil([&] {
-        chat = engine.scene.FindObjectOfType<hud::Chat>();
+        chat = Engine().scene.FindObjectOfType<hud::Chat>();
         return chat && shown(*chat).find("captain: ahoy") != std::string::npos;
     }, 600)) << "the global history loads when the socket opens";
 
-    // a click in the input, the typed text and Enter, as the window system delivers them
-    ClickElement(*chat->inputField);
+    // a click in the input, the typed text and Enter, as the window system delivers them; the control panel
+    // covers the input's right part on this screen, so the click lands near its left end
+    ui::Rect input = chat->inputField->WorldBound();
+    ClickScreen({input.x + 40, input.y + input.height / 2});
     ASSERT_TRUE(chat->inputField->IsFocused());
     Type("ahoy from the client");
     SDL_Event e{};

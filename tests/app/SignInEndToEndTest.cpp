@@ -21,7 +21,7 @@ protected:
 
     std::vector<std::string> AlertTexts() const {
         std::vector<std::string> texts;
-        auto* alert = engine.scene.FindObjectOfType<hud::UICriticalAlert>();
+        auto* alert = Engine().scene.FindObjectOfType<hud::UICriticalAlert>();
         if (!alert) return texts;
         for (ui::Label* l : alert->GetComponent<ui::UIDocument>()->RootVisualElement().QueryAll<ui::Label>())
             texts.push_back(l->Text());
@@ -43,7 +43,7 @@ protected:
 TEST_F(SignInEndToEnd, TheFormSignsInAndSailsAndAnOutdatedCloseBringsTheLoginScreenBack) {
     ASSERT_TRUE(RunUntil([&] { return FormShown(); }, 120));
     Shot("1_form");
-    EXPECT_FALSE(client.Network().ActiveSelf());
+    EXPECT_FALSE(client->Network().ActiveSelf());
     EXPECT_EQ(server.ConnectionCount(), 0u) << "nothing connects before the hand-over";
     EXPECT_TRUE(server.Records("request").empty());
 
@@ -51,16 +51,16 @@ TEST_F(SignInEndToEnd, TheFormSignsInAndSailsAndAnOutdatedCloseBringsTheLoginScr
     Shot("2_welcome");
     ConnectFromWelcome();
     EXPECT_EQ(world::MapNetwork::mapData.name.value_or(""), "Harbor");
-    EXPECT_TRUE(client.Network().ActiveSelf());
+    EXPECT_TRUE(client->Network().ActiveSelf());
     RunUntil([] { return false; }, 60);  // the ships fade in
     Shot("3_map");
-    std::string token = client.credentials.GetString("token");
+    std::string token = client->credentials.GetString("token");
     auto connection = server.Records("connection").back();
     EXPECT_EQ(connection["query"]["auth"], token) << "the session connects with the fresh token";
 
     ASSERT_EQ(Control("1002"), 200);
     ASSERT_TRUE(RunUntil([&] { return Login()->Object().ActiveSelf() && !AlertTexts().empty(); }, 120));
-    EXPECT_FALSE(client.Network().ActiveSelf());
+    EXPECT_FALSE(client->Network().ActiveSelf());
     const std::string website = network::ServerEndpoints::Current().website;
     EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Alert",
                                                       "Game client version is outdated.\n\nTo update, go to " +

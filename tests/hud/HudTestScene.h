@@ -22,22 +22,23 @@ namespace hudtest {
 struct HudScene {
     static constexpr int kWidth = 1280, kHeight = 720;
 
-    testsupport::HeadlessPanel view{kWidth, kHeight};
+    testsupport::HeadlessPanel view;
     engine::MemorySettingsStore settings;
     engine::Scene scene;
     engine::SceneObject* uiRoot = nullptr;
     ui::UIDocument* document = nullptr;
 
-    HudScene() {
+    // A landscape screen by default; a portrait one with the sizes swapped.
+    explicit HudScene(int width = kWidth, int height = kHeight) : view(width, height) {
         engine::SettingsStore::SetCurrent(&settings);
         scene.settings = &settings;
         scene.clock = &view.Clock();
         scene.resources = &view.Assets();
-        scene.app.screenWidth = kWidth;
-        scene.app.screenHeight = kHeight;
+        scene.app.screenWidth = width;
+        scene.app.screenHeight = height;
         uiRoot = &scene.CreateObject("UI");
         document = &uiRoot->AddComponent<ui::UIDocument>();
-        document->GetPanel().SetSize(kWidth, kHeight);
+        document->GetPanel().SetSize(static_cast<float>(width), static_cast<float>(height));
         scene.Load();
     }
 

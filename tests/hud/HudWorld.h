@@ -22,9 +22,10 @@ struct HudWorld : HudScene {
     world::WebSocketConnection* session = nullptr;
     world::PlayersNetwork* players = nullptr;
     world::ActionsNetwork* actions = nullptr;
-    std::vector<std::string> sent;  // command names, oldest first
+    std::vector<std::string> sent;   // command names, oldest first
+    std::vector<std::string> texts;  // the commands' whole texts, oldest first
 
-    HudWorld() {
+    explicit HudWorld(int width = kWidth, int height = kHeight) : HudScene(width, height) {
         world::WebSocketConnection::me.id = shiptest::kLocalId;
         scene::ShipPrelabs::Register(scene);
         scene::MapPrelabs::Register(scene);
@@ -36,6 +37,7 @@ struct HudWorld : HudScene {
         session = &sessionObject.AddComponent<world::WebSocketConnection>();
         session->sendText = [this](const std::string& text) {
             sent.push_back(nlohmann::json::parse(text).at("name").get<std::string>());
+            texts.push_back(text);
         };
         players = &net.AddComponent<world::PlayersNetwork>();
         players->client = session;

@@ -16,6 +16,16 @@ using platform::HttpClient;
 using platform::HttpMethod;
 using platform::HttpRequest;
 
+// Polls like the frame loop does until the transfer ends.
+void FinishOn(HttpClient& client, platform::HttpTransfer& t, double seconds = 10) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!t.IsDone() && std::chrono::steady_clock::now() < deadline) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(t.IsDone());
+}
+
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,15 +35,7 @@ protected:
         client = std::make_unique<HttpClient>(options);
     }
 
-    // Polls like the frame loop does until the transfer ends.
-    void Finish(platform::HttpTransfer& t, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!t.IsDone() && std::chrono::steady_clock::now() < deadline) {
-            client->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(t.IsDone());
-    }
+    void Finish(platform::HttpTransfer& t, double seconds = 10) { FinishOn(*client, t, seconds); }
 
     devserver::DevServer server;
     std::unique_ptr<HttpClient> client;
@@ -125,12 +127,7 @@ TEST_F(HttpClientTest, UnknownCaIsRefused) {
     HttpRequest request;
     request.url = server.ApiUrl("/me");
     auto t = plain.Send(request);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!t->IsDone() && std::chrono::steady_clock::now() < deadline) {
-        plain.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(t->IsDone());
+    FinishOn(plain, *t);
     EXPECT_FALSE(t->HasReply());
     EXPECT_TRUE(server.Records("request").empty());
 }

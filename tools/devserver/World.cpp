@@ -105,6 +105,7 @@ void World::AddPlayer() {
                     {"mapChange", options.rules.mapChangeCooldownMs},
                     {"logout", -1}};
     p.countdownLasts = {{"cannonGun", 0}, {"harpoonGun", 0}, {"repair", 0}, {"mapChange", 0}};
+    AddSpecialCountdowns(p);
     p.isPlayer = true;
     player = &ships.emplace(p.id, std::move(p)).first->second;
     GiveQuests();
@@ -249,6 +250,7 @@ void World::Step(double seconds) {
     LandProjectiles();
     ForgetEnemies();
     RepairShips();
+    EndSpecials();
     RespawnNpcs();
     StepLogout();
     StepNotifications();

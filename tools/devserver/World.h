@@ -203,6 +203,11 @@ private:
     void CommandNpcs();
     void UpdateHeavyDamage(WorldShip& ship);
 
+    // WorldSpecials.cpp: the special abilities a player activates, their cooldowns and their effects
+    void AddSpecialCountdowns(WorldShip& ship) const;
+    void ActivateSpecial(const nlohmann::json& args);
+    void EndSpecials();
+
     // WorldHub.cpp: the hub's lists and the purchases, docking and quests that change the account
     struct HubState {
         nlohmann::json items = nlohmann::json::array();      // market/items.json

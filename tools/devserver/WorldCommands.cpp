@@ -65,6 +65,7 @@ void World::Command(const std::string& name, const json& args) {
     if (name == "set_harpoon_item") return SetItem(Gun::kHarpoon, args);
     if (name == "toggle_armor_plate") return ToggleSpecial(kSpecialArmorPlate, "special_4");
     if (name == "toggle_gunpowder_barrel") return ToggleSpecial(kSpecialGunpowderBarrel, "special_3");
+    if (name == "activate_special") return ActivateSpecial(args);
     if (name == "logout") return StartLogout();
 }
 

@@ -46,6 +46,10 @@ enum ShipField : std::uint8_t {
 // Bits of enabledSpecials and tagMask the world uses.
 constexpr std::uint8_t kSpecialGunpowderBarrel = 1;
 constexpr std::uint8_t kSpecialArmorPlate = 2;
+constexpr std::uint8_t kSpecialInvisibility = 4;
+constexpr std::uint8_t kSpecialSpeedBoost = 8;
+constexpr std::uint8_t kSpecialHealing = 16;
+constexpr std::uint8_t kSpecialAnchor = 32;
 constexpr std::uint16_t kTagRipple = 4;
 
 // One ship as the world keeps it: the synced record's fields, then what only the server knows.
@@ -89,6 +93,7 @@ struct WorldShip {
     double cannonReadyAt = 0, harpoonReadyAt = 0, nextRepairAt = 0;
     double logoutEndsAt = -1;  // below 0: no logout pending
     double lastPositionPatchAt = 0;
+    std::vector<std::pair<std::uint8_t, double>> effectsEndAt;  // the running effects of specials, by bit
     std::vector<double> notificationEndsAt;  // one a notification, in their order
 
     bool Present() const { return !destroyed && !loggedOut; }
