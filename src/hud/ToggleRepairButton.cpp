@@ -36,7 +36,7 @@ void ToggleRepairButton::Awake() {
     UIFactory::CooldownOverlayParts overlay = UIFactory::CreateCooldownOverlay();
     button.button->Add(overlay.overlay);
     button.button->AddClickHandler(ActionButtonKit::SendOnClick(this, &world::ActionsNetwork::ToggleRepair));
-    state = std::make_unique<ButtonState>(ButtonState{this, overlay.setCooldown, button.button, button.crossOverlay,
+    state = std::make_unique<ButtonState>(ButtonState{this, overlay.setCooldown, button.button, button.disabledMark,
                                                       engine::AudioClip::Load(GetScene().resources, kHammerSoundPath)});
     refreshRequested.Add(this, [this] { state->Refresh(); });
 }

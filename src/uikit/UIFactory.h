@@ -131,8 +131,8 @@ public:
     struct ActionButtonParts {
         std::shared_ptr<ui::Button> button;
         std::shared_ptr<ui::Image> icon;
-        std::shared_ptr<ui::Element> crossOverlay;
-        std::shared_ptr<ui::Element> highlightOverlay;
+        std::shared_ptr<ui::Element> disabledMark;
+        std::shared_ptr<ui::Element> selectedMark;
         std::shared_ptr<ui::Label> counter;
     };
     static ButtonParts CreateButton(const std::string& text, float fontSize, bool noTranslate);

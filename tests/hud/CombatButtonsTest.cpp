@@ -104,7 +104,7 @@ TEST(CombatButtonsTest, RepairIsEnabledWhileHpIsMissingAndCrossedWhileRepairing)
         s.Patch(ship, "hp", [&](auto& r) { r.hp = c.hp; });
         s.Patch(ship, "isRepairing", [&](auto& r) { r.isRepairing = c.repairing; });
         EXPECT_EQ(repair.button->EnabledSelf(), c.enabled);
-        EXPECT_EQ(repair.crossOverlay->Style().GetVisibility(),
+        EXPECT_EQ(repair.disabledMark->Style().GetVisibility(),
                   c.repairing ? ui::Visibility::Visible : ui::Visibility::Hidden);
     }
 }

@@ -117,10 +117,10 @@ struct Gallery {
         cooldownButton = Sized(action.button, 72, 72);
         r3->Add(cooldownButton);
         auto crossed = UIFactory::CreateActionButton(icon("gui_icons_repair"));
-        crossed.crossOverlay->Style().SetVisibility(ui::Visibility::Visible);
+        crossed.disabledMark->Style().SetVisibility(ui::Visibility::Visible);
         r3->Add(Sized(crossed.button, 72, 72));
         auto lit = UIFactory::CreateActionButton(icon("gui_icons_gold"));
-        lit.highlightOverlay->Style().SetVisibility(ui::Visibility::Visible);
+        lit.selectedMark->Style().SetVisibility(ui::Visibility::Visible);
         kittest::Enter(*lit.button);
         r3->Add(Sized(lit.button, 72, 72));
         auto circle = UIFactory::CreateCircleButton();
