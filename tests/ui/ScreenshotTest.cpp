@@ -484,5 +484,42 @@ TEST_F(Screenshot, TouchingCellsLeaveNoSeam) {
     }
 }
 
+// A disabled box and everything in it draw faded to half, once however deeply the disabling nests; its
+// enabled neighbour draws at full strength.
+TEST_F(Screenshot, ADisabledSubtreeIsFadedOnce) {
+    const Color kWhite{1, 1, 1, 1};
+    Panel panel;
+    panel.SetSize(kWidth, kHeight);
+    panel.Root().Style().SetFlexDirection(FlexDirection::Row);
+    auto box = [](Color c) {
+        auto e = std::make_shared<Element>();
+        e->Style().SetSize(40, 40);
+        e->Style().SetBackgroundColor(c);
+        return e;
+    };
+    auto enabled = box(kWhite);
+    auto disabled = box(kWhite);
+    disabled->SetEnabled(false);
+    auto inner = box(kWhite);
+    inner->Style().SetSize(20, 20);
+    inner->SetEnabled(false);
+    disabled->Add(inner);
+    panel.Root().Add(enabled);
+    panel.Root().Add(disabled);
+    view.Render(panel, 1);
+
+    auto half = [&](float share) {
+        return Color{kBackground.r + (1 - kBackground.r) * share, kBackground.g + (1 - kBackground.g) * share,
+                     kBackground.b + (1 - kBackground.b) * share, 1};
+    };
+    EXPECT_TRUE(Near(Pixel(20, 20), kWhite));
+    EXPECT_TRUE(Near(Pixel(70, 30), half(0.5f))) << "the disabled box";
+    // the inner box, at half over the faded box: faded again it would be a quarter, half(0.625)
+    EXPECT_TRUE(Near(Pixel(50, 10), half(0.75f), 0.03f)) << "the nested disabled box";
+    disabled->SetEnabled(true);
+    view.Render(panel, 1);
+    EXPECT_TRUE(Near(Pixel(70, 30), kWhite)) << "enabled again, it is drawn in full";
+}
+
 }  // namespace
 }  // namespace ui

@@ -346,14 +346,17 @@ TEST_F(KitGalleryTest, EveryWidgetInItsStates) {
     Render(g);
     ASSERT_TRUE(view.SavePng("uikit-gallery")) << IMG_GetError();
 
-    // Button sprites: normal brown, hover lighter, disabled keeps normal. Sampled left of the centred text.
+    // Button sprites: normal brown, hover lighter, disabled keeps normal but fades to half over the page.
+    // Sampled left of the centred text.
     auto inner = [&](ui::Element& e) {
         ui::Rect r = e.WorldBound();
         return Pixel(r.x + 14, r.y + r.height / 2);
     };
     EXPECT_TRUE(Near(inner(*g.normal), Hex(0x6b4520))) << Show(inner(*g.normal));
     EXPECT_TRUE(Near(inner(*g.hovered), Hex(0xb07a38))) << Show(inner(*g.hovered));
-    EXPECT_TRUE(Near(inner(*g.disabled), Hex(0x6b4520))) << Show(inner(*g.disabled));
+    const ui::Color brown = Hex(0x6b4520);
+    const ui::Color fadedBrown{(brown.r + kPage.r) / 2, (brown.g + kPage.g) / 2, (brown.b + kPage.b) / 2, 1};
+    EXPECT_TRUE(Near(inner(*g.disabled), fadedBrown)) << Show(inner(*g.disabled));
 
     // Toggle: gold bars only when on; dark box otherwise.
     auto boxCentre = [&](ui::Toggle& t) {

@@ -35,14 +35,22 @@ void ElementPainter::DrawElement(PaintContext& ctx, Element& e) {
     if (rs.box.display == DisplayStyle::None) return;
     const Transform2D savedTransform = ctx.transform;
     const float savedOpacity = ctx.opacity;
+    const bool savedDimmed = ctx.dimmed;
     ctx.transform = ctx.transform * e.LocalTransform();
     ctx.opacity *= rs.paint.opacity;
+    // A disabled element and its subtree draw at half opacity, once however deep the disabling goes, so a
+    // control that takes no input does not look like one that does.
+    if (!ctx.dimmed && !e.EnabledSelf()) {
+        ctx.opacity *= kDisabledOpacity;
+        ctx.dimmed = true;
+    }
     if (ctx.opacity > 0.002f) {
         if (e.IsVisible()) DrawOwn(ctx, e);
         DrawChildren(ctx, e);
     }
     ctx.transform = savedTransform;
     ctx.opacity = savedOpacity;
+    ctx.dimmed = savedDimmed;
 }
 
 // Layout stays fractional; boxes are drawn on whole device pixels, so neighbours leave no seam.

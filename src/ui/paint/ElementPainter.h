@@ -10,6 +10,9 @@ struct CornerRadii;
 // mesh, then its children (clipped when overflow is hidden, to rounded corners too).
 class ElementPainter {
 public:
+    // How much a disabled element and its subtree are faded.
+    static constexpr float kDisabledOpacity = 0.5f;
+
     static void DrawTree(PaintContext& ctx, Element& root);
     static CornerRadii RadiiOf(const Element& e);
 

@@ -22,6 +22,8 @@ public:
     SDL_Renderer* Renderer() const { return renderer; }
     Transform2D transform;
     float opacity = 1;
+    // Whether an ancestor is disabled: its whole subtree is already dimmed once.
+    bool dimmed = false;
 
     // A box in own coordinates moved onto whole target pixels: its edges rounded (so boxes that touch still
     // touch), its size taken from the rounded edges. Unchanged under a rotation or skew.
