@@ -15,6 +15,7 @@ ShipAdd WorldShip::ToAdd() const {
     a.id = id;
     a.entityType = entityType;
     a.username = username;
+    a.guildTag = guildTag;
     a.skinName = skinName;
     a.damagedEffectName = "v_damage_fire";
     a.destroyedEffectName = "ShipFieryExplosion";
@@ -48,11 +49,13 @@ ShipAdd WorldShip::ToAdd() const {
     a.countdownLasts = countdownLasts;
     a.notifications = notifications;
     a.quests = quests;
+    a.mapEventsCount = mapEventsCount;
     return a;
 }
 
 void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
     switch (index) {
+        case kGuildTag: e.Text(guildTag); break;
         case kSkinName: e.Text(skinName); break;
         case kLevel: e.U8(level); break;
         case kHp: e.U32(hp); break;
@@ -80,6 +83,7 @@ void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
         case kQuests: WriteTexts(e, quests); break;
         case kCountdowns: WriteCounts(e, countdowns); break;
         case kCountdownLasts: WriteCounts(e, countdownLasts); break;
+        case kMapEventsCount: e.U8(mapEventsCount); break;
         default: throw std::logic_error("the world does not patch ship field " + std::to_string(index));
     }
 }

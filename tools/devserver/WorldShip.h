@@ -12,6 +12,7 @@ namespace devserver {
 
 // Wire indices of the ship record's fields that the world adds, patches or removes with.
 enum ShipField : std::uint8_t {
+    kGuildTag = 4,
     kSkinName = 5,
     kLevel = 8,
     kHp = 10,
@@ -39,6 +40,7 @@ enum ShipField : std::uint8_t {
     kQuests = 34,
     kCountdowns = 35,
     kCountdownLasts = 36,
+    kMapEventsCount = 37,
 };
 
 // Bits of enabledSpecials and tagMask the world uses.
@@ -51,6 +53,7 @@ struct WorldShip {
     std::string id;
     std::string entityType = "npc";
     std::string username;
+    std::string guildTag;
     std::string skinName = "sloop";
     std::uint8_t level = 1;
     int mapId = 1;
@@ -72,6 +75,7 @@ struct WorldShip {
     Counts items, countdowns, countdownLasts;
     std::vector<Enemy> enemies;
     Texts notifications, quests;
+    std::uint8_t mapEventsCount = 0;
 
     const ShipDesign* design = &ShipDesign::Of("sloop");
     bool isPlayer = false;
