@@ -6,6 +6,7 @@
 #include "portal/PiratePortalCashStore.h"
 #include "portal/PiratePortalDiary.h"
 #include "portal/PiratePortalDock.h"
+#include "portal/PiratePortalGuild.h"
 #include "portal/PiratePortalMarket.h"
 #include "portal/PiratePortalQuest.h"
 #include "ui/UIDocument.h"
@@ -48,6 +49,7 @@ void Build(const hud::BuildContext& context) {
     AddPage<PiratePortalDock>(pages, context).playersNetwork = context.players;
     AddPage<PiratePortalQuest>(pages, context);
     AddPage<PiratePortalDiary>(pages, context);
+    AddPage<PiratePortalGuild>(pages, context);
     pages.SetActive(true);
 }
 

@@ -46,6 +46,12 @@ std::string PiratePortalGuild::ViewerRole() const {
     return guild->Players->front().role.value_or("");
 }
 
+int PiratePortalGuild::RoleChoice(const std::string& role) {
+    if (role == kCaptain) return 0;
+    if (role == kMate) return 1;
+    return 2;
+}
+
 std::string PiratePortalGuild::TributeFormValue(const std::string& typed) {
     // the server reads "." as the decimal point; a comma typed on a device that writes one means the same
     if (std::count(typed.begin(), typed.end(), ',') != 1 || typed.find('.') != std::string::npos) return typed;
@@ -64,6 +70,9 @@ void PiratePortalGuild::BuildPage() {
     tabs->tabs[1] = membersTab.get();
     tabs->tabs[2] = islandsTab.get();
     UIFactory::SetButtonHighlighted(overviewTab.get(), true);
+    // the other sections need the viewer's role, which only a guild record gives
+    membersTab->SetEnabled(false);
+    islandsTab->SetEnabled(false);
     overviewTab->AddClickHandler([tabs] { tabs->OnTabClick(Section::Overview); });
     membersTab->AddClickHandler([tabs] { tabs->OnTabClick(Section::Members); });
     islandsTab->AddClickHandler([tabs] { tabs->OnTabClick(Section::Islands); });

@@ -93,7 +93,7 @@ public:
         PiratePortalGuild* page = nullptr;
         network::DataPlayers player;
         ui::Dropdown* role = nullptr;  // none unless the viewer is the captain
-        std::string presentRole;
+        std::function<void()> afterKick;
 
         void OnConfirm();
         void OnKick();
@@ -101,6 +101,8 @@ public:
     struct InviteDialog {
         PiratePortalGuild* page = nullptr;
         ui::TextField* username = nullptr;
+
+        void OnConfirm();
     };
     // The islands section: one button an island, the chosen island's title and its towers.
     struct IslandsView {
@@ -156,6 +158,8 @@ public:
 
     // The viewer's role in the last guild record: its first player's; empty without one.
     std::string ViewerRole() const;
+    // The role dropdown's entry of a role; a role it does not list starts on the one with the fewest rights.
+    static int RoleChoice(const std::string& role);
     // The tribute as the form posts it: the text typed, a decimal comma read as the point the server expects.
     static std::string TributeFormValue(const std::string& typed);
 
@@ -207,6 +211,7 @@ public:
     std::shared_ptr<ui::Element> BuildCreateForm();
     std::shared_ptr<ui::Element> BuildInvitesPanel();
     std::shared_ptr<ui::Element> BuildInvitesTable(const Guilds& invitations);
+    static std::string GetInviteCellText(const network::DataGuilds& invitation, int column);
     std::shared_ptr<ui::Element> BuildInviteCell(const network::DataGuilds& invitation, int column);
 
 protected:
