@@ -146,10 +146,11 @@ protected:
         Click(Pages(), *b);
     }
     // Confirms the manage dialog and waits for the request it starts.
-    void ConfirmDialog(const std::string& path, std::size_t requestsBefore, const std::string& confirmText = "Confirm") {
-        ASSERT_NE(ManageDialog(), nullptr);
-        ClickButton(*ManageDialog(), confirmText);
-        EXPECT_TRUE(RunUntil([&] { return Requests(path).size() > requestsBefore; })) << path;
+    bool ConfirmDialog(const std::string& path, std::size_t requestsBefore) {
+        ui::Button* confirm = ManageDialog() ? FindButton(*ManageDialog(), "Confirm") : nullptr;
+        if (!confirm) return false;
+        Click(Pages(), *confirm);
+        return RunUntil([&] { return Requests(path).size() > requestsBefore; });
     }
     std::string RoleOf(int playerId) {
         std::string role = "none";
@@ -287,7 +288,7 @@ TEST_F(GuildTest, TheCaptainSetsTheTributeWithAPointAndSendsGold) {
     EXPECT_EQ(Field(*ManageDialog()).Value(), "0") << "the present tribute";
     // a refusal leaves the dialog with what was typed
     Field(*ManageDialog()).SetValue("a lot");
-    ConfirmDialog("/guild/config", 0);
+    ASSERT_TRUE(ConfirmDialog("/guild/config", 0));
     ASSERT_TRUE(RunUntil([&] { return AlertShown(); }));
     EXPECT_EQ(AlertTitle(), "Alert");
     EXPECT_EQ(AlertMessage(), "The tribute is a number from 0 to 100, such as 12.5.");
@@ -297,7 +298,7 @@ TEST_F(GuildTest, TheCaptainSetsTheTributeWithAPointAndSendsGold) {
 
     // typed with a decimal comma, posted with the point the server reads
     Field(*ManageDialog()).SetValue("12,5");
-    ConfirmDialog("/guild/config", 1);
+    ASSERT_TRUE(ConfirmDialog("/guild/config", 1));
     EXPECT_EQ(Requests("/guild/config")[1]["body"], "tribute=12.5");
     ASSERT_TRUE(RunUntil([&] { return ManageDialog() == nullptr && SectionLoaded(page); }));
     EXPECT_FALSE(AlertShown());
@@ -312,14 +313,14 @@ TEST_F(GuildTest, TheCaptainSetsTheTributeWithAPointAndSendsGold) {
     Field(*ManageDialog(), 0).SetValue("Guest");
     Field(*ManageDialog(), 1).SetValue("10");
     Shot("portal_guild_send_gold");
-    ConfirmDialog("/guild/send-gold", 0);
+    ASSERT_TRUE(ConfirmDialog("/guild/send-gold", 0));
     EXPECT_EQ(Requests("/guild/send-gold")[0]["body"], "gold=10&username=Guest");
     ASSERT_TRUE(RunUntil([&] { return AlertMessage() == "The guild has not that much gold."; }));
     EXPECT_NE(ManageDialog(), nullptr);
     alert->Close();
     server.SetReply("/guild/send-gold", Reply("Sent 10 gold to Guest."));
     const std::size_t loads = Requests("/guild").size();
-    ConfirmDialog("/guild/send-gold", 1);
+    ASSERT_TRUE(ConfirmDialog("/guild/send-gold", 1));
     ASSERT_TRUE(RunUntil([&] { return ManageDialog() == nullptr && Requests("/guild").size() > loads; }));
 
     // closing the page takes an open dialog with it
@@ -413,12 +414,12 @@ TEST_F(GuildTest, APlayerFoundsAGuildInvitesAMemberAndManagesIt) {
     ASSERT_NE(role, nullptr);
     EXPECT_EQ(role->Value(), "sailor");
     Shot("portal_guild_member_dialog");
-    ConfirmDialog("/guild/members/role", 0);
+    ASSERT_TRUE(ConfirmDialog("/guild/members/role", 0));
     EXPECT_EQ(Requests("/guild/members/role")[0]["body"], "playerId=4&role=sailor");
 
     // a new role: the table reloads behind the dialog, which stays
     role->SetValue("mate");
-    ConfirmDialog("/guild/members/role", 1);
+    ASSERT_TRUE(ConfirmDialog("/guild/members/role", 1));
     ASSERT_TRUE(RunUntil([&] { return TableRows(*page.body).size() == 2 && TableRows(*page.body)[1][4] == "Mate"; }));
     EXPECT_EQ(RoleOf(4), "mate");
     EXPECT_NE(ManageDialog(), nullptr);
