@@ -180,6 +180,8 @@ struct RoleCase {
     bool roleDropdown;
 };
 
+void PrintTo(const RoleCase& c, std::ostream* os) { *os << c.role; }
+
 class GuildRoleTest : public GuildTest, public ::testing::WithParamInterface<RoleCase> {};
 
 TEST_P(GuildRoleTest, EachRoleIsOfferedItsActions) {
