@@ -114,14 +114,18 @@ void PiratePortalGuild::ShowIslands(const Islands& islands) { ShowBody(BuildIsla
 // ---- requests ----
 
 void PiratePortalGuild::FetchGuild(std::function<void()> done) {
-    sectionRequest = Request<network::DataGuilds>("/guild", std::nullopt, [this, done](network::DataGuilds record) {
-        guild = std::move(record);
-        // the other sections read the viewer's role from its one player
-        const bool viewer = guild->Players && guild->Players->size() == 1;
-        membersTab->SetEnabled(viewer);
-        islandsTab->SetEnabled(viewer);
-        if (done) done();
-    });
+    auto request = std::make_shared<GuildRequest>(GuildRequest{this, std::move(done)});
+    sectionRequest = Request<network::DataGuilds>(
+        "/guild", std::nullopt, [request](network::DataGuilds record) { request->OnLoaded(std::move(record)); });
+}
+
+void PiratePortalGuild::GuildRequest::OnLoaded(network::DataGuilds record) {
+    page->guild = std::move(record);
+    // the other sections read the viewer's role from its one player
+    const bool viewer = page->guild->Players && page->guild->Players->size() == 1;
+    page->membersTab->SetEnabled(viewer);
+    page->islandsTab->SetEnabled(viewer);
+    if (done) done();
 }
 
 void PiratePortalGuild::FetchBonuses(std::function<void(std::vector<std::string>)> callback) {

@@ -51,6 +51,13 @@ public:
     };
     static RoleRights RightsOf(const std::string& role);
 
+    // GET "/guild": the record it stores, then what the caller shows.
+    struct GuildRequest {
+        PiratePortalGuild* page = nullptr;
+        std::function<void()> done;
+
+        void OnLoaded(network::DataGuilds record);
+    };
     // The section tabs: the three buttons that switch and highlight.
     struct SectionTabs {
         PiratePortalGuild* page = nullptr;
