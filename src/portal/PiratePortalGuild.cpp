@@ -21,9 +21,6 @@ using uikit::UIFactory;
 
 namespace {
 
-constexpr ui::Color kOrange{1, 0.6470588f, 0, 1};
-constexpr ui::Color kRed{1, 0, 0, 1};
-
 std::shared_ptr<ui::Label> Line(const std::string& text, float size, bool noTranslate) {
     return UIFactory::CreateText(text, size, ui::FontStyle::Normal, noTranslate);
 }

@@ -13,6 +13,7 @@
 #include "network/records/DataGuilds.h"
 #include "network/records/DataPlayers.h"
 #include "portal/PiratePortalWindow.h"
+#include "ui/Types.h"
 
 namespace ui {
 class Dropdown;
@@ -39,6 +40,9 @@ public:
     static constexpr const char* kMate = "mate";
     static constexpr const char* kSailor = "sailor";
     static constexpr const char* kManageWindowName = "guild-manage-window";
+    // The page's warnings ("Leave guild", the captaincy) and its irreversible actions ("Delete guild", "Kick").
+    static constexpr ui::Color kOrange{1, 0.6470588f, 0, 1};
+    static constexpr ui::Color kRed{1, 0, 0, 1};
 
     // What a role may do on the page.
     struct RoleRights {

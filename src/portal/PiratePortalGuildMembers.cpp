@@ -21,8 +21,6 @@ using uikit::UIFactory;
 namespace {
 
 constexpr ui::Color kGreen{0, 1, 0, 1};
-constexpr ui::Color kOrange{1, 0.6470588f, 0, 1};
-constexpr ui::Color kRed{1, 0, 0, 1};
 constexpr const char* kPending = "pending";
 
 bool NeverSeen(const network::DataPlayers& player) { return !player.lastOnlineAt || player.lastOnlineAt->empty(); }
