@@ -7,6 +7,7 @@
 #include "portal/PiratePortalCashStore.h"
 #include "portal/PiratePortalDiary.h"
 #include "portal/PiratePortalDock.h"
+#include "portal/PiratePortalGuild.h"
 #include "portal/PiratePortalMarket.h"
 #include "portal/PiratePortalQuest.h"
 #include "ui/UIDocument.h"
@@ -51,6 +52,7 @@ void Build(const hud::BuildContext& context) {
     auto& diary = AddPage<PiratePortalDiary>(pages, context);
     // the HUD's chat asks for the diary with "/logs" and "/diary"
     hud::PortalPageRequests::diaryOpenRequested.Add(&diary, [] { PiratePortalDiary::Open(); });
+    AddPage<PiratePortalGuild>(pages, context);
     pages.SetActive(true);
 }
 

@@ -27,7 +27,10 @@ std::shared_ptr<engine::Sprite> PortalAssets::IconSprite(std::string_view name) 
     return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
-std::shared_ptr<engine::Sprite> PortalAssets::LoadServerSprite(const std::string& path) {
+namespace {
+
+// The resources to load a picture at a path from the server's text from; none when the path fails the check.
+engine::Resources* ResourcesFor(const std::string& path) {
     engine::Resources* resources = UIFactory::GetResources();
     if (!resources) return nullptr;
     if (!engine::ResourcePath::IsSafe(path)) {
@@ -35,13 +38,29 @@ std::shared_ptr<engine::Sprite> PortalAssets::LoadServerSprite(const std::string
         engine::Log::Warning("A hub picture path from the server was refused");
         return nullptr;
     }
-    return resources->LoadSprite(path);
+    return resources;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> PortalAssets::LoadServerSprite(const std::string& path) {
+    engine::Resources* resources = ResourcesFor(path);
+    return resources ? resources->LoadSprite(path) : nullptr;
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> PortalAssets::LoadServerSprites(const std::string& path) {
+    engine::Resources* resources = ResourcesFor(path);
+    return resources ? resources->LoadAllSprites(path) : std::vector<std::shared_ptr<engine::Sprite>>{};
+}
+
+std::shared_ptr<engine::Sprite> PortalAssets::EmptyPreview() {
+    engine::Resources* resources = UIFactory::GetResources();
+    return resources ? resources->LoadSprite(kEmptyPreview) : nullptr;
 }
 
 std::shared_ptr<engine::Sprite> PortalAssets::LoadServerSpriteOrEmpty(const std::string& path) {
     if (auto sprite = LoadServerSprite(path)) return sprite;
-    engine::Resources* resources = UIFactory::GetResources();
-    return resources ? resources->LoadSprite(kEmptyPreview) : nullptr;
+    return EmptyPreview();
 }
 
 void PortalAssets::SetTileBackgroundTint(ui::Element& tile, const ui::Color& tint) {

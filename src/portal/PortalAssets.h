@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/Types.h"
 
@@ -24,6 +25,9 @@ public:
     static std::shared_ptr<engine::Sprite> LoadServerSprite(const std::string& path);
     // The same, or the empty preview when that gives nothing.
     static std::shared_ptr<engine::Sprite> LoadServerSpriteOrEmpty(const std::string& path);
+    // Every sprite of a sheet at a path built from server text, under the same check; none when it fails.
+    static std::vector<std::shared_ptr<engine::Sprite>> LoadServerSprites(const std::string& path);
+    static std::shared_ptr<engine::Sprite> EmptyPreview();
     // The background picture of a kit tile is its first child.
     static void SetTileBackgroundTint(ui::Element& tile, const ui::Color& tint);
 };

@@ -1,9 +1,11 @@
 // The whole client, headless, against the local world: the hub opens from the button bar, every page loads
-// from the server, and buying, docking and taking a quest change what the pages (and the ship) show.
+// from the server, and buying, docking and taking a quest change what the pages (and the ship) show; a guild
+// founded, a player invited, and the member made a mate and kicked.
 // Screenshots: "screenshots/hub_*.png" under the build folder.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "LocalWorld.h"
 #include "hud/UICriticalAlert.h"
@@ -11,12 +13,15 @@
 #include "portal/PiratePortalCashStore.h"
 #include "portal/PiratePortalDiary.h"
 #include "portal/PiratePortalDock.h"
+#include "portal/PiratePortalGuild.h"
 #include "portal/PiratePortalMarket.h"
 #include "portal/PiratePortalQuest.h"
 #include "scene/MapEntity.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Dropdown.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/ScrollView.h"
+#include "ui/controls/TextField.h"
 
 namespace {
 
@@ -144,6 +149,84 @@ TEST_F(HubEndToEnd, TheBarOpensEveryPageAndPurchasesDockingAndQuestsShowInThem) 
         EXPECT_NE(Text(*diary.body, entry), nullptr) << entry;
     Shot("diary");
     diary.Close();
+}
+
+// The guild page as a player uses it: clicks and keystrokes, and the world's answers.
+class GuildEndToEnd : public HubEndToEnd {
+protected:
+    using PiratePortalGuild = portal::PiratePortalGuild;
+    ui::Element& RootOf(const char* object) {
+        return engine.scene.Find(object)->GetComponent<ui::UIDocument>()->RootVisualElement();
+    }
+    ui::Element* ManageDialog() { return RootOf("PiratePortal").Q<ui::Element>(PiratePortalGuild::kManageWindowName); }
+    // A click into a field, then the keystrokes.
+    void TypeInto(ui::TextField& field, const std::string& text) {
+        Click(field);
+        Type(text);
+        ASSERT_EQ(field.Value(), text);
+    }
+    // The member's row in the members' table, found by its name cell.
+    static ui::Element* MemberRow(PiratePortalGuild& page, const std::string& name) {
+        for (auto* label : page.body->QueryAll<ui::Label>())
+            if (label->Text().find(">" + name + "<") != std::string::npos) return label->Parent()->Parent();
+        return nullptr;
+    }
+    std::string RoleOf(int playerId) {
+        std::string role = "none";
+        world.Inspect([&](devserver::World& w) {
+            if (const auto* g = std::as_const(w).PlayerGuild())
+                if (const auto* m = g->Member(playerId)) role = m->Pending() ? "pending" : m->role;
+        });
+        return role;
+    }
+};
+
+TEST_F(GuildEndToEnd, APlayerFoundsAGuildInvitesAPlayerAndManagesTheMember) {
+    ASSERT_TRUE(RunUntil([&] { return Me() != nullptr; }));
+    Frame();
+    Click(*Text(RootOf("PiratePortalButtons"), "GUILD"));
+    auto& page = *engine.scene.FindObjectOfType<PiratePortalGuild>(true);
+    ASSERT_TRUE(RunUntil([&] { return Text(*page.body, "CREATE GUILD") != nullptr; }));
+
+    // founding costs the fee, and the ship wears the tag
+    auto fields = page.body->QueryAll<ui::TextField>();
+    ASSERT_EQ(fields.size(), 2u);
+    TypeInto(*fields[0], "Sea Wolves");
+    TypeInto(*fields[1], "SW");
+    Click(*Button(*page.body, "CREATE"));
+    ASSERT_TRUE(RunUntil([&] { return Text(*page.body, "Sea Wolves <color=yellow>[SW]</color>") != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return Me()->guildTag == "SW" && Me()->gold == 500; }));
+    Shot("guild_overview");
+
+    // the invitation, by name
+    Click(*page.membersTab);
+    ASSERT_TRUE(RunUntil([&] { return Button(*page.body, "Invite player") != nullptr; }));
+    Click(*Button(*page.body, "Invite player"));
+    ASSERT_NE(ManageDialog(), nullptr);
+    TypeInto(*ManageDialog()->Q<ui::TextField>(), "Jack");
+    Click(*Button(*ManageDialog(), "Invite"));
+    ASSERT_TRUE(RunUntil([&] { return ManageDialog() == nullptr && MemberRow(page, "Jack"); }));
+    EXPECT_NE(Text(*MemberRow(page, "Jack"), "N/A (pending)"), nullptr);
+
+    // a few seconds of the world later Jack has joined (the world's clock moved on without drawing them)
+    world.Advance(3.1);
+    ASSERT_EQ(RoleOf(4), "sailor");
+    Click(*page.membersTab);
+    ASSERT_TRUE(RunUntil([&] { return MemberRow(page, "Jack") && Text(*MemberRow(page, "Jack"), "Sailor"); }));
+
+    // made a mate, then kicked after the confirmation
+    Click(*Button(*MemberRow(page, "Jack"), "Manage"));
+    ASSERT_NE(ManageDialog(), nullptr);
+    ManageDialog()->Q<ui::Dropdown>()->SetValue("mate");
+    Click(*Button(*ManageDialog(), "Confirm"));
+    ASSERT_TRUE(RunUntil([&] { return RoleOf(4) == "mate" && Text(*MemberRow(page, "Jack"), "Mate"); }));
+    Shot("guild_member_dialog");
+    Click(*Button(*ManageDialog(), "Kick"));
+    ui::Element& confirm = RootOf("UIConfirmAlert");
+    ASSERT_NE(Button(confirm, "OK"), nullptr);
+    Click(*Button(confirm, "OK"));
+    ASSERT_TRUE(RunUntil([&] { return ManageDialog() == nullptr && RoleOf(4) == "none" && !MemberRow(page, "Jack"); }));
+    Shot("guild_members");
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(WorldHubTest, TheDiaryGainsAnEntryForEachChangeAtTheWorldsTime) {
     EXPECT_EQ(logs.message[2]["type"], "Bought 10 Chain shot");
     EXPECT_EQ(logs.message[3]["type"], "Took the quest First blood");
     EXPECT_EQ(logs.message[2]["createdAt"], "2023-11-14T22:13:20.000Z");  // the world's start
-    EXPECT_FALSE(p.world.HubRequest("GET", "/guild", json::object()).has_value()) << "left to the fixtures";
+    EXPECT_FALSE(p.world.HubRequest("GET", "/cash-store/none", json::object()).has_value()) << "left to the fixtures";
 }
 
 }  // namespace

@@ -98,10 +98,11 @@ std::optional<HttpReply> ScriptedWorld::Answer(const json& request) {
     if (std::optional<HttpReply> reply = accounts.Answer(request)) return reply;
     if (path == "/devserver/close") return CloseAll(request.value("form", json::object()));
     if (path == "/me") return HttpReply{200, dump(world->Account())};
-    if (auto answer = world->HubRequest(request.value("method", ""), path, request.value("form", json::object()))) {
+    if (auto answer = world->HubRequest(request.value("method", ""), path, request.value("form", json::object()),
+                                        request.value("query", json::object()))) {
         // the changes the request made go out before the reply, as a game server's patches would
         Flush();
-        return HttpReply{answer->status, dump(answer->body)};
+        return HttpReply{answer->status, answer->text.empty() ? dump(answer->body) : answer->text};
     }
     // the map list is the one reply without the envelope
     if (path == "/maps") return HttpReply{200, dump(world->MapList())};

@@ -110,7 +110,7 @@ void WriteShipAdd(PacketEncoder& e, const ShipAdd& s) {
     WriteCounts(e, s.countdowns);
     field(36);
     WriteCounts(e, s.countdownLasts);
-    field(37).U8(0);
+    field(37).U8(s.mapEventsCount);
     field(38).U32(0);
 }
 

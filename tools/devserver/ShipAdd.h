@@ -64,6 +64,7 @@ struct ShipAdd {
     Counts countdownLasts;
     Texts notifications;
     Texts quests;
+    std::uint8_t mapEventsCount = 0;
 };
 
 // Writes the add record: every field in index order, each after the index byte the reader skips.

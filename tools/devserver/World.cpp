@@ -41,6 +41,8 @@ World::World(WorldOptions o) : options(std::move(o)), rng(options.seed) {
                           .count();
     LoadFixtures();
     AddPlayer();
+    progress.runningEvents = RunningMapEvents();
+    player->mapEventsCount = static_cast<std::uint8_t>(std::min(progress.runningEvents, 255));
     AddNpcs();
     for (auto& [id, state] : maps) {
         int limit = state->map.RecordInt("treasuresLimit");
@@ -67,6 +69,8 @@ void World::LoadFixtures() {
     chat.Load(ReadJson(dir / "world" / "chat.json", false));
     LoadHub();
     LoadBonusMaps(ReadJson(dir / "world" / "bonus-maps.json", false));
+    LoadGuilds(ReadJson(dir / "world" / "guild.json", false));
+    LoadProgress();
 }
 
 void World::AddPlayer() {
@@ -255,6 +259,8 @@ void World::Step(double seconds) {
     StepLogout();
     StepNotifications();
     SpawnTreasures();
+    StepGuilds();
+    StepMapEvents();
     KeepLoadProjectilesFlying();
 }
 

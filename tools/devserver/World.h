@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/ChatChannels.h"
+#include "devserver/GuildState.h"
 #include "devserver/Outbox.h"
 #include "devserver/PathFinder.h"
+#include "devserver/ProgressState.h"
 #include "devserver/Rng.h"
 #include "devserver/SeaMap.h"
 #include "devserver/ShipDesign.h"
@@ -90,15 +92,22 @@ public:
     struct ApiAnswer {
         int status = 200;
         nlohmann::json body;
+        std::string text;  // when set, the body as sent: a reply whose key order matters
     };
     // The hub's paths, answered from the player's state: the lists of the market, dock, cash store, quests
     // and diary, and what buying, docking and taking or cancelling a quest change (gold, pearls, items, the
-    // ship's look and quest lines reach the client as patches). None for a path the world leaves to the
-    // fixtures. form holds the posted fields (GET: none).
+    // ship's look and quest lines reach the client as patches); the guild, skills, map events and ranks.
+    // None for a path the world leaves to the fixtures. form holds the posted fields (GET: none), query the
+    // target's query.
     std::optional<ApiAnswer> HubRequest(const std::string& method, const std::string& path,
-                                        const nlohmann::json& form);
+                                        const nlohmann::json& form,
+                                        const nlohmann::json& query = nlohmann::json::object());
     const std::vector<std::string>& OwnedDesigns() const { return hub.ownedDesigns; }
     int RunningQuest() const { return hub.runningQuest; }
+    const GuildState& Guilds() const { return guild; }
+    // The guild the player is a member of (not only invited to); null in none.
+    const Guild* PlayerGuild() const;
+    const ProgressState& Progression() const { return progress; }
 
     // WorldApi.cpp: the API's answers that read or change the world.
     // GET "/maps": every map of the world, then the bonus maps of world/bonus-maps.json; records without
@@ -235,6 +244,46 @@ private:
     bool Pay(std::int64_t gold, std::int64_t pearls);
     void AddLog(const std::string& type, const nlohmann::json& value);
     std::string NowIso() const;
+    std::string IsoAt(std::int64_t unixMs) const;
+
+    // WorldGuild.cpp: the guilds. The player founds one, joins one that invited it, or is in none; the other
+    // members are the fixture's players, who take an invitation of the player's guild a few seconds later.
+    // The guild's tag reaches the ship; towers are built with the world's clock.
+    void LoadGuilds(const nlohmann::json& fixture);
+    std::optional<ApiAnswer> GuildRequest(const std::string& method, const std::string& path,
+                                          const nlohmann::json& form, const nlohmann::json& query);
+    Guild* PlayerGuild();
+    int PlayerId() const;
+    nlohmann::json PlayerRecord(int playerId) const;
+    nlohmann::json MemberRecord(const Guild& g, const GuildMember& m) const;
+    nlohmann::json GuildRecord() const;
+    nlohmann::json TowersOf(const Guild& g, int islandId) const;
+    ApiAnswer CreateGuild(const nlohmann::json& form);
+    ApiAnswer Invite(const nlohmann::json& form);
+    ApiAnswer AcceptInvite(const nlohmann::json& form);
+    ApiAnswer RemoveMember(const nlohmann::json& form);
+    ApiAnswer SetRole(const nlohmann::json& form);
+    ApiAnswer DeleteGuild();
+    ApiAnswer SetTribute(const nlohmann::json& form);
+    ApiAnswer SendGuildGold(const nlohmann::json& form);
+    ApiAnswer UpgradeTower(const nlohmann::json& form);
+    ApiAnswer RepairTower(const nlohmann::json& form);
+    void JoinGuild(Guild& g, const std::string& role);
+    void SetGuildTag(const std::string& tag);
+    void StepGuilds();
+
+    // WorldProgress.cpp: the skills and crystals, the schedule of map events (on the world's clock, so
+    // countdowns run down and the ship's count of running events follows) and the ranking.
+    void LoadProgress();
+    std::optional<ApiAnswer> ProgressRequest(const std::string& method, const std::string& path,
+                                             const nlohmann::json& form, const nlohmann::json& query);
+    ApiAnswer SkillsOf(const std::string& category) const;
+    ApiAnswer UpgradeSkill(const nlohmann::json& form);
+    ApiAnswer ResetSkills();
+    ApiAnswer Schedule() const;
+    ApiAnswer RankList() const;
+    int RunningMapEvents() const;
+    void StepMapEvents();
 
     // WorldQuests.cpp: the quests of the player's map and its notifications
     void GiveQuests();
@@ -265,6 +314,8 @@ private:
     std::map<int, BonusMap> bonusMaps;
     ChatChannels chat;
     HubState hub;
+    GuildState guild;
+    ProgressState progress;
     int closeCode = 0;
     std::uint64_t nextProjectile = 0, nextTreasure = 0, nextNotification = 0;
     std::vector<std::string> loadShipIds;

@@ -8,11 +8,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "devserver/HubForms.h"
 #include "devserver/World.h"
 
 namespace devserver {
 
 using nlohmann::json;
+using hubforms::Field;
+using hubforms::Ok;
+using hubforms::Refuse;
+using hubforms::WholeNumber;
 
 namespace {
 
@@ -24,23 +29,6 @@ json ReadMessage(const std::filesystem::path& file) {
     if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("message") || !parsed["message"].is_array())
         throw std::runtime_error(file.string() + " is not a list reply");
     return parsed["message"];
-}
-
-World::ApiAnswer Ok(json message) { return {200, {{"tag", "ok"}, {"message", std::move(message)}}}; }
-World::ApiAnswer Refuse(int status, const std::string& message) {
-    return {status, {{"tag", "error"}, {"message", message}}};
-}
-
-std::string Field(const json& form, const char* key) {
-    return form.is_object() && form.contains(key) && form[key].is_string() ? form[key].get<std::string>() : "";
-}
-
-// A whole decimal number and nothing else; none otherwise.
-std::optional<std::int64_t> WholeNumber(const std::string& text) {
-    std::int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 const json* FindById(const json& list, const json& id) {
@@ -100,7 +88,9 @@ void World::LoadHub() {
 }
 
 std::optional<World::ApiAnswer> World::HubRequest(const std::string& method, const std::string& path,
-                                                  const json& form) {
+                                                  const json& form, const json& query) {
+    if (path == "/guild" || path.rfind("/guild/", 0) == 0) return GuildRequest(method, path, form, query);
+    if (auto answer = ProgressRequest(method, path, form, query)) return answer;
     const bool get = method == "GET", post = method == "POST";
     auto only = [](bool allowed, auto&& answer) -> std::optional<ApiAnswer> {
         if (!allowed) return Refuse(405, "Method not allowed");
@@ -283,8 +273,9 @@ void World::AddLog(const std::string& type, const json& value) {
                         {"value", value.dump()}});
 }
 
-std::string World::NowIso() const {
-    const std::int64_t ms = NowUnixMs();
+std::string World::NowIso() const { return IsoAt(NowUnixMs()); }
+
+std::string World::IsoAt(std::int64_t ms) const {
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
     std::tm utc{};
     gmtime_r(&seconds, &utc);

@@ -49,6 +49,7 @@ ShipAdd WorldShip::ToAdd() const {
     a.countdownLasts = countdownLasts;
     a.notifications = notifications;
     a.quests = quests;
+    a.mapEventsCount = mapEventsCount;
     return a;
 }
 
@@ -83,6 +84,7 @@ void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
         case kQuests: WriteTexts(e, quests); break;
         case kCountdowns: WriteCounts(e, countdowns); break;
         case kCountdownLasts: WriteCounts(e, countdownLasts); break;
+        case kMapEventsCount: e.U8(mapEventsCount); break;
         default: throw std::logic_error("the world does not patch ship field " + std::to_string(index));
     }
 }

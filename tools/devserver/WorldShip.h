@@ -41,6 +41,7 @@ enum ShipField : std::uint8_t {
     kQuests = 34,
     kCountdowns = 35,
     kCountdownLasts = 36,
+    kMapEventsCount = 37,
 };
 
 // Bits of enabledSpecials and tagMask the world uses.
@@ -79,6 +80,7 @@ struct WorldShip {
     Counts items, countdowns, countdownLasts;
     std::vector<Enemy> enemies;
     Texts notifications, quests;
+    std::uint8_t mapEventsCount = 0;
 
     const ShipDesign* design = &ShipDesign::Of("sloop");
     bool isPlayer = false;
