@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "hud/ArmorPlateButton.h"
 #include "hud/CannonBallsButton.h"
+#include "hud/Chat.h"
 #include "hud/Combats.h"
 #include "hud/CurrenciesBox.h"
 #include "hud/GunpowderBarrelButton.h"
@@ -20,6 +21,7 @@
 #include "hud/PerformanceStats.h"
 #include "hud/PerformanceStatsBox.h"
 #include "hud/Quest.h"
+#include "hud/Settings.h"
 #include "hud/ShipDestroyedModal.h"
 #include "hud/SpecialButton.h"
 #include "hud/StartAttackButton.h"
@@ -37,6 +39,7 @@
 #include "uikit/UIFactory.h"
 #include "world/ActionsNetwork.h"
 #include "world/MapNetwork.h"
+#include "world/ChatNetwork.h"
 #include "world/PlayersNetwork.h"
 #include "world/WebSocketConnection.h"
 
@@ -115,8 +118,19 @@ void Build(BuildContext& context) {
     root->AddComponent<TextNotification>().actionsNetwork = context.actions;
     root->AddComponent<Logout>().playersNetwork = context.players;
     root->AddComponent<Quest>().actionsNetwork = context.actions;
+    // its fields are read when it wakes, which the app's inactive interface root defers
+    auto& chat = root->AddComponent<Chat>();
+    chat.uiCriticalAlert = context.uiCriticalAlert;
+    chat.chatNetwork = context.chat;
+    chat.playersNetwork = context.players;
+    if (context.chat) context.chat->chat = &chat;
     // last: the dialog's veil covers every unit before it
     root->AddComponent<ShipDestroyedModal>().actionsNetwork = context.actions;
+
+    auto& settings = AddDocumentUnit<Settings>(*root, "Settings", kSettingsSortOrder);
+    settings.actionsNetwork = context.actions;
+    settings.uiCriticalAlert = context.uiCriticalAlert;
+    settings.Object().SetActive(true);
 }
 
 }  // namespace hud

@@ -16,9 +16,11 @@ namespace hud {
 class UIConfirmAlert;
 class UICriticalAlert;
 
-// Sort orders of the interface's documents: the UI root's (HUD and windows) at the bottom, then the login
-// screen, then the two dialogs, so that an error is always seen above whatever reported it.
+// Sort orders of the interface's documents: the UI root's (HUD and windows) at the bottom, the settings
+// window over it, then the login screen, then the two dialogs, so that an error is always seen above
+// whatever reported it.
 constexpr int kRootSortOrder = 0;
+constexpr int kSettingsSortOrder = 50;
 constexpr int kLoginSortOrder = 100;
 constexpr int kConfirmSortOrder = 900;
 constexpr int kAlertSortOrder = 1000;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "engine/Math.h"
 #include "engine/SettingsStore.h"
 #include "hud/Displayed.h"
 #include "scene/FixedWorldCamera.h"
@@ -14,25 +14,6 @@
 #include "uikit/UIFactory.h"
 
 namespace hud {
-
-namespace {
-
-// Ties to the even neighbour (24.5 to 24, 25.5 to 26), written out so no floating-point mode decides.
-float RoundHalfToEven(float v) {
-    const float below = std::floor(v);
-    const float rest = v - below;
-    if (rest != 0.5f) return rest < 0.5f ? below : below + 1;
-    return std::fmod(below, 2.0f) == 0 ? below : below + 1;
-}
-
-bool Approximately(float a, float b) {
-    const float tolerance =
-        std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());
-    return std::fabs(b - a) < tolerance;
-}
-
-
-}  // namespace
 
 float MapZoomSlider::GetSavedZoom() {
     const float stored = engine::SettingsStore::Current().GetFloat(ZoomPrefKey, kDefaultZoom);
@@ -50,9 +31,11 @@ void MapZoomSlider::SetShownOnMap(bool shown) {
 }
 
 void MapZoomSlider::SetZoom(float value) {
-    const float z = std::isfinite(value) ? RoundHalfToEven(std::clamp(value, MinZoom, MaxZoom)) : kDefaultZoom;
+    const float z = std::isfinite(value)
+                        ? static_cast<float>(engine::RoundHalfToEven(std::clamp(value, MinZoom, MaxZoom)))
+                        : kDefaultZoom;
     scene::FixedWorldCamera::targetWorldUnits = z;
-    if (slider && !Approximately(slider->Value(), z)) {
+    if (slider && !engine::Approximately(slider->Value(), z)) {
         // the slider snaps to the whole number without coming back here
         suppressChange = true;
         slider->SetValue(z);

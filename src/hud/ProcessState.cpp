@@ -6,6 +6,7 @@
 #include "hud/MapZoomSlider.h"
 #include "hud/MiniMap.h"
 #include "hud/PerformanceStats.h"
+#include "hud/PortalPageRequests.h"
 #include "hud/Quest.h"
 #include "hud/Settings.h"
 #include "hud/ShipDestroyedModal.h"
@@ -29,6 +30,9 @@ void ResetProcessState() {
     ShipDestroyedModal::ResetState();
     TextNotification::ResetState();
     Quest::ResetState();
+    MapZoomSlider::ResetState();
+    PortalPageRequests::ResetState();
+    Settings::ResetState();
 }
 
 }  // namespace hud

@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "hud/PortalPageRequests.h"
 #include "portal/PiratePortalButtons.h"
 #include "portal/PiratePortalCashStore.h"
 #include "portal/PiratePortalDiary.h"
@@ -47,7 +48,9 @@ void Build(const hud::BuildContext& context) {
     AddPage<PiratePortalCashStore>(pages, context);
     AddPage<PiratePortalDock>(pages, context).playersNetwork = context.players;
     AddPage<PiratePortalQuest>(pages, context);
-    AddPage<PiratePortalDiary>(pages, context);
+    auto& diary = AddPage<PiratePortalDiary>(pages, context);
+    // the HUD's chat asks for the diary with "/logs" and "/diary"
+    hud::PortalPageRequests::diaryOpenRequested.Add(&diary, [] { PiratePortalDiary::Open(); });
     pages.SetActive(true);
 }
 

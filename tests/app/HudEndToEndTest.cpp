@@ -73,6 +73,7 @@ protected:
 TEST_F(HudEndToEnd, AFightTheWreckTheRespawnATreasureAndTheLogoutShowOnTheHud) {
     ASSERT_TRUE(RunUntil([&] { return Me() && PlayersNetwork::players.size() == 4; }, 3000));
     RunUntil([] { return false; }, 60);  // the ships fade in
+    FoldChat();
 
     // the map's quests, and the marker on the cell still to reach: column 26, row AQ of a 40-unit map
     auto& quest = Unit<hud::Quest>();

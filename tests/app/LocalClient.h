@@ -83,9 +83,10 @@ struct LocalClient {
         return until([&] { return Network().ActiveSelf(); });
     }
 
-    engine::Engine engine;
+    // the stores before the engine: its teardown saves the settings and may still read the token
     engine::MemorySettingsStore settings;
     platform::MemoryCredentialStore credentials;
+    engine::Engine engine;
 };
 
 }  // namespace localclient

@@ -19,6 +19,7 @@
 #include "devserver/ScriptedWorld.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
+#include "hud/Chat.h"
 #include "hud/UILogin.h"
 #include "network/ServerEndpoints.h"
 #include "network/SocketTestSupport.h"
@@ -194,6 +195,14 @@ protected:
         for (const auto& [id, object] : world::TreasuresNetwork::treasures)
             if (object && (object->transform.Position() - at).Length() < 0.01f) return id;
         return {};
+    }
+    // The chat window covers much of this small screen's lower left: folded to its header, it leaves the sea
+    // to the clicks.
+    void FoldChat() {
+        auto* chat = engine.scene.FindObjectOfType<hud::Chat>();
+        ASSERT_NE(chat, nullptr);
+        chat->SetExpanded(false);
+        RunUntil([] { return false; }, 10);  // it narrows to its header after a moment
     }
     bool Idle() const { return Me() && (!Me()->calculatedGridPath || Me()->calculatedGridPath->empty()); }
     // Whether the interface covers a screen point: a click there goes to the HUD, not to the sea.

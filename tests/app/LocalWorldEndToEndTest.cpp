@@ -6,14 +6,18 @@
 #include <cmath>
 
 #include "LocalWorld.h"
+#include "hud/Chat.h"
 #include "hud/Map.h"
 #include "hud/MapSwitch.h"
 #include "hud/MiniMap.h"
+#include "hud/Settings.h"
 #include "scene/MapDamageText.h"
 #include "scene/MapGrid.h"
 #include "scene/MapProjectile.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/TextField.h"
 #include "world/ActionsNetwork.h"
 #include "world/ProjectilesNetwork.h"
 #include "world/WebSocketConnection.h"
@@ -46,6 +50,7 @@ TEST_F(LocalWorldEndToEnd, ClicksSailAttackAndPickUpAndTheEdgeLeadsToTheNextMap)
     ASSERT_TRUE(RunUntil([&] { return Me() && PlayersNetwork::players.size() == 4 && world::TreasuresNetwork::treasures.size() == 2; }, 3000));
     EXPECT_EQ(world::MapNetwork::mapData.name.value_or(""), "Harbor");
     RunUntil([] { return false; }, 60);  // the ships fade in
+    FoldChat();
 
     // a click on the sea: the tap marker, and the ship sails there at 2.5 units a second; the click lands on a
     // whole pixel, so the target is the world point under it
@@ -123,6 +128,7 @@ TEST_F(LocalWorldEndToEnd, TheMinimapFollowsTheMapAndTheWorldMapTeleportsToTheOt
     EXPECT_EQ(hud::MiniMap::mapObjectLayer->ChildCount(), 5);
 
     // the own ship's icon sails with the ship
+    FoldChat();
     const Vec2 seaScreen = Whole(ScreenOf({-3.0f, 2.0f}));
     const Vec2 sea = engine.scene.MainCamera()->ScreenToWorld(seaScreen);
     ClickScreen(seaScreen);
@@ -160,6 +166,46 @@ TEST_F(LocalWorldEndToEnd, TheMinimapFollowsTheMapAndTheWorldMapTeleportsToTheOt
     EXPECT_EQ(hud::MiniMap::mapObjectLayer->ChildCount(), 4);
     RunUntil([] { return false; }, 30);
     Shot("7_teleported");
+}
+
+TEST_F(LocalWorldEndToEnd, ALineTypedInTheChatComesBackAndTheSettingsWindowOpensOverTheMap) {
+    auto shown = [](hud::Chat& chat) {
+        std::u32string text = chat.messagesText->ShownText();
+        return std::string(text.begin(), text.end());
+    };
+    hud::Chat* chat = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        chat = engine.scene.FindObjectOfType<hud::Chat>();
+        return chat && shown(*chat).find("captain: ahoy") != std::string::npos;
+    }, 600)) << "the global history loads when the socket opens";
+
+    // a click in the input, the typed text and Enter, as the window system delivers them
+    ClickElement(*chat->inputField);
+    ASSERT_TRUE(chat->inputField->IsFocused());
+    Type("ahoy from the client");
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_RETURN;
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(RunUntil([&] { return shown(*chat).find("Guest: ahoy from the client") != std::string::npos; }, 120));
+    EXPECT_EQ(chat->inputField->Value(), "");
+    Shot("8_chat");
+
+    // the minimap's button on its right edge opens the settings window over the map; its close button closes it
+    ui::Element* settingsButton = nullptr;
+    for (auto* button : hud::MiniMap::frameOverlay->QueryAll<ui::Button>())
+        if (!settingsButton || button->WorldBound().x > settingsButton->WorldBound().x) settingsButton = button;
+    ASSERT_NE(settingsButton, nullptr);
+    ClickElement(*settingsButton);
+    RunUntil([] { return false; }, 5);
+    ASSERT_TRUE(hud::Settings::IsShown());
+    Shot("8_settings");
+    ClickElement(*hud::Settings::window->Q<ui::Button>());
+    EXPECT_FALSE(hud::Settings::IsShown());
 }
 
 }  // namespace

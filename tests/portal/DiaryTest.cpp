@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PortalTestScene.h"
+#include "hud/PortalPageRequests.h"
 #include "network/records/DataPlayerLogs.h"
 #include "portal/PiratePortalDiary.h"
 #include "uikit/TextUtils.h"
@@ -49,6 +50,12 @@ TEST_F(DiaryTest, AnEmptyLogShowsTheHeaderAlone) {
     ASSERT_TRUE(RunUntil([&] { return diary.body->ChildCount() == 1; }));
     EXPECT_NE(FindText(*diary.body, "When"), nullptr);
     EXPECT_TRUE(Rows(*diary.body).empty());
+}
+
+TEST_F(DiaryTest, TheChatsDiaryCommandOpensThePage) {
+    auto& diary = Get<PiratePortalDiary>();
+    hud::PortalPageRequests::diaryOpenRequested.Raise();
+    ASSERT_TRUE(RunUntil([&] { return diary.body && diary.body->ChildCount() == 1; }));
 }
 
 TEST(DiaryCellTest, ColumnsGiveTimeTypeOrNothing) {

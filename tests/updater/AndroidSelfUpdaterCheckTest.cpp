@@ -129,6 +129,7 @@ TEST_F(SelfUpdaterTest, AFailedCheckOffersRetryAndContinue) {
         SCOPED_TRACE(c.name);
         Reset();
         if (c.reply) server->SetReply(DownloadArea::kVersionPath, *c.reply);
+        versionTimeout = c.reply && c.reply->stall ? kStallTimeout : 10;
         if (!c.website.empty()) host->website = c.website;
         if (c.untrusted) client = std::make_unique<platform::HttpClient>();
         testsupport::LogCapture log;
@@ -245,6 +246,7 @@ TEST_F(SelfUpdaterTest, BridgeErrorsWhileVerifyingAreLoggedAndShown) {
 }
 
 TEST_F(SelfUpdaterTest, RetryRunsTheCheckAgainAndTheButtonIsIgnoredWhileItRuns) {
+    versionTimeout = kStallTimeout;
     server->SetReply(DownloadArea::kVersionPath, HttpReply::Stalled());
     Place();
     ASSERT_TRUE(RunUntil([&] { return Requests(DownloadArea::kVersionPath) == 1; }));

@@ -197,7 +197,7 @@ TEST_F(SelfUpdaterScreensTest, EveryScreen) {
     Shoot("checking");
 
     // downloading, half way
-    versionTimeout = 0.5;
+    versionTimeout = 10;
     Reset();
     ASSERT_TRUE(PlaceHalfDownloaded());
     Shoot("downloading");

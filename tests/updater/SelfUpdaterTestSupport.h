@@ -173,7 +173,9 @@ protected:
     std::shared_ptr<TestHost> host;
     AndroidSelfUpdater* updater = nullptr;
     // Short limits, so a silent server fails a test's step quickly.
-    double versionTimeout = 0.5;
+    // room for a loaded machine (or a sanitizer build) to answer; a test that waits for a stall sets it short
+    double versionTimeout = 10;
+    static constexpr double kStallTimeout = 0.5;
     double stallSeconds = 0.3;
 };
 

@@ -121,7 +121,18 @@ std::optional<HttpReply> ScriptedWorld::Answer(const json& request) {
         std::string channel = query.contains("channelId") && query["channelId"].is_string()
                                   ? query["channelId"].get<std::string>()
                                   : "s0";
-        return HttpReply{200, dump({{"tag", "ok"}, {"message", world->ChatHistory(channel)}})};
+        HttpReply reply{200, dump({{"tag", "ok"}, {"message", world->ChatHistory(channel)}})};
+        if (auto slow = options.historyDelaySeconds.find(channel); slow != options.historyDelaySeconds.end())
+            reply.delaySeconds = slow->second;
+        return reply;
+    }
+    if (path == "/user/change-username" && request.value("method", "") == "POST") {
+        json form = request.value("form", json::object());
+        std::string name = form.contains("username") && form["username"].is_string() ? form["username"].get<std::string>() : "";
+        World::UsernameChange change = world->ChangeUsername(name);
+        Flush();  // the ship's new name
+        if (!change.accepted) return HttpReply{400, dump({{"tag", "error"}, {"message", change.message}})};
+        return HttpReply{200, dump({{"tag", "ok"}, {"message", change.message}})};
     }
     return std::nullopt;
 }

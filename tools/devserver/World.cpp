@@ -78,6 +78,9 @@ void World::AddPlayer() {
     p.id = std::to_string(account.value("id", 1));
     p.entityType = "player";
     p.username = account.value("username", "Guest");
+    if (account.contains("Guild") && account["Guild"].is_object() && account["Guild"].contains("tag") &&
+        account["Guild"]["tag"].is_string())
+        p.guildTag = account["Guild"]["tag"].get<std::string>();
     p.skinName = account.value("designId", "sloop");
     p.design = &ShipDesign::Of(p.skinName);
     p.level = static_cast<std::uint8_t>(std::clamp(account.value("level", 1), 1, 255));

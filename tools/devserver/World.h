@@ -124,6 +124,14 @@ public:
     static constexpr std::uint32_t kSurveyPearls = 5000;
     std::string ChatHistory(const std::string& channelId) const { return chat.History(channelId); }
 
+    struct UsernameChange {
+        bool accepted = false;
+        std::string message;  // the accepted name, or why it was refused
+    };
+    // POST "/user/change-username": 3 to 16 letters, digits, "_" or "-", and no other ship's name (in any
+    // case); the player's ship shows the new name to everyone on its map.
+    UsernameChange ChangeUsername(const std::string& name);
+
     double Now() const { return now; }
     std::int64_t NowUnixMs() const;
     const WorldRules& Rules() const { return options.rules; }

@@ -55,6 +55,7 @@ ShipAdd WorldShip::ToAdd() const {
 
 void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
     switch (index) {
+        case kUsername: e.Text(username); break;
         case kGuildTag: e.Text(guildTag); break;
         case kSkinName: e.Text(skinName); break;
         case kLevel: e.U8(level); break;

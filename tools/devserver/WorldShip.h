@@ -12,6 +12,7 @@ namespace devserver {
 
 // Wire indices of the ship record's fields that the world adds, patches or removes with.
 enum ShipField : std::uint8_t {
+    kUsername = 3,
     kGuildTag = 4,
     kSkinName = 5,
     kLevel = 8,
