@@ -7,8 +7,11 @@
 #include "portal/PiratePortalCashStore.h"
 #include "portal/PiratePortalDiary.h"
 #include "portal/PiratePortalDock.h"
+#include "portal/PiratePortalMapEvents.h"
 #include "portal/PiratePortalMarket.h"
 #include "portal/PiratePortalQuest.h"
+#include "portal/PiratePortalRank.h"
+#include "portal/PiratePortalSkills.h"
 #include "ui/UIDocument.h"
 #include "world/PlayersNetwork.h"
 
@@ -51,6 +54,11 @@ void Build(const hud::BuildContext& context) {
     auto& diary = AddPage<PiratePortalDiary>(pages, context);
     // the HUD's chat asks for the diary with "/logs" and "/diary"
     hud::PortalPageRequests::diaryOpenRequested.Add(&diary, [] { PiratePortalDiary::Open(); });
+    AddPage<PiratePortalSkills>(pages, context);
+    AddPage<PiratePortalMapEvents>(pages, context);
+    auto& rank = AddPage<PiratePortalRank>(pages, context);
+    // and for the ranking with "/rank"
+    hud::PortalPageRequests::rankOpenRequested.Add(&rank, [] { PiratePortalRank::Open(); });
     pages.SetActive(true);
 }
 
