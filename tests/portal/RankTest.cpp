@@ -107,6 +107,7 @@ TEST_F(RankTest, ARefreshKeepsTheHeaderSoAFailedOneCanBeTriedAgain) {
     server.SetDelay("/user/rank-list", 0.3);
     Click(Pages(), *RefreshButton(page));
     EXPECT_EQ(Table(page), nullptr) << "the old list goes at once";
+    ASSERT_EQ(page.body->ChildCount(), 1) << "the header stays";
     EXPECT_NE(FindText(View(page), "TOP PIRATES"), nullptr);
     ASSERT_TRUE(RunUntil([&] { return Table(page) != nullptr; }));
     EXPECT_EQ(Cells(page), (std::vector<std::vector<std::string>>{{"1.", "Fresh", "7", "70"}}));
