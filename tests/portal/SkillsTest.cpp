@@ -254,6 +254,23 @@ TEST_F(SkillsTest, HoveringANodeShowsItsEffectNowAndNextAndWhatItStillNeeds) {
     EXPECT_EQ(FindText(*page.root, "About root"), nullptr);
 }
 
+TEST_F(SkillsTest, ATabsTreeStillOnItsWayWhenAnotherTabIsChosenIsDropped) {
+    auto& page = OpenLoaded();
+    auto tab = [&](const std::string& text) {
+        for (auto* b : page.header->QueryAll<ui::Button>())
+            if (b->Text() == text) return b;
+        return static_cast<ui::Button*>(nullptr);
+    };
+    server.SetDelay("/skills", 0.5);
+    Click(Pages(), *tab("Harpoons <size=17>(offense)</size>"));
+    ASSERT_TRUE(RunUntil([&] { return Requests("/skills").size() == 2; }));
+    server.SetDelay("/skills", 0);
+    ReloadAfter(page, [&] { Click(Pages(), *tab("Ship <size=17>(deffense)</size>")); });
+    EXPECT_EQ(Shape(page), (std::vector<std::size_t>{2, 1, 2}));
+    RunFor(0.8);
+    EXPECT_EQ(Shape(page), (std::vector<std::size_t>{2, 1, 2})) << "the harpoons' late tree is not shown";
+}
+
 TEST_F(SkillsTest, AFailedLoadLeavesTheTreeShown) {
     auto& page = OpenLoaded();
     ui::Element* tree = &Tree(page);
