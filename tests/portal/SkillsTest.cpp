@@ -4,6 +4,7 @@
 #include "portal/PiratePortalButtons.h"
 #include "portal/PiratePortalSkills.h"
 #include "ui/controls/Button.h"
+#include "uikit/SpriteImageSource.h"
 
 namespace {
 
@@ -233,6 +234,12 @@ TEST_F(SkillsTest, HoveringANodeShowsItsEffectNowAndNextAndWhatItStillNeeds) {
     server.SetReply("/skills", SkillsReply({{"root", 0}, {"mid", 1, "root", 3}}, {{"root", 1}, {"mid", 2}}));
     auto& page = OpenLoaded();
     auto columns = Columns(page);
+    // a skill the atlas has no picture for shows the placeholder
+    const auto& background = Node(columns, 1, 0)->Style().GetBackgroundImage();
+    ASSERT_TRUE(background.has_value());
+    auto* source = dynamic_cast<const uikit::SpriteImageSource*>(background->image.get());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetSprite(), view.Assets().Placeholder());
     Hover(*Node(columns, 1, 0));
     ASSERT_NE(page.tooltip, nullptr);
     EXPECT_EQ(page.tooltip->Parent(), page.root) << "over the whole document";
