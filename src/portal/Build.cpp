@@ -8,8 +8,11 @@
 #include "portal/PiratePortalDiary.h"
 #include "portal/PiratePortalDock.h"
 #include "portal/PiratePortalGuild.h"
+#include "portal/PiratePortalMapEvents.h"
 #include "portal/PiratePortalMarket.h"
 #include "portal/PiratePortalQuest.h"
+#include "portal/PiratePortalRank.h"
+#include "portal/PiratePortalSkills.h"
 #include "ui/UIDocument.h"
 #include "world/PlayersNetwork.h"
 
@@ -53,6 +56,11 @@ void Build(const hud::BuildContext& context) {
     // the HUD's chat asks for the diary with "/logs" and "/diary"
     hud::PortalPageRequests::diaryOpenRequested.Add(&diary, [] { PiratePortalDiary::Open(); });
     AddPage<PiratePortalGuild>(pages, context);
+    AddPage<PiratePortalSkills>(pages, context);
+    AddPage<PiratePortalMapEvents>(pages, context);
+    auto& rank = AddPage<PiratePortalRank>(pages, context);
+    // and for the ranking with "/rank"
+    hud::PortalPageRequests::rankOpenRequested.Add(&rank, [] { PiratePortalRank::Open(); });
     pages.SetActive(true);
 }
 

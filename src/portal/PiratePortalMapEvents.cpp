@@ -223,11 +223,9 @@ std::shared_ptr<ui::Element> PiratePortalMapEvents::BuildEventCard(const DataMap
         countdown->row = parts.row.get();
         countdown->value = parts.value.get();
         countdown->card = state;
-        parts.row->Schedule().Execute([countdown] { countdown->ToggleBlink(); })->StartingIn(kBlinkMs).Every(kBlinkMs);
-        parts.row->Schedule()
-            .Execute([countdown] { countdown->RefreshCountdown(); })
-            ->StartingIn(kCountdownMs)
-            .Every(kCountdownMs);
+        // both first run at the next update, so the row dims at once
+        parts.row->Schedule().Execute([countdown] { countdown->ToggleBlink(); })->Every(kBlinkMs);
+        parts.row->Schedule().Execute([countdown] { countdown->RefreshCountdown(); })->Every(kCountdownMs);
         column->Add(parts.row);
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Resources.h"
 #include "portal/PortalAssets.h"
 #include "ui/Events.h"
 #include "ui/InlineStyle.h"
@@ -114,8 +115,8 @@ void PiratePortalSkills::LoadCategory(const std::string& category) {
 
 engine::RoutineScheduler::Id PiratePortalSkills::FetchSkills(const std::string& category,
                                                              std::function<void(network::SkillsResponse)> callback) {
-    return Request<network::SkillsResponse>("/skills?category=" + network::WebRequest::EncodeQueryValue(category),
-                                            std::nullopt, std::move(callback));
+    // the categories are the page's own words
+    return Request<network::SkillsResponse>("/skills?category=" + category, std::nullopt, std::move(callback));
 }
 
 void PiratePortalSkills::UpgradeSkill(const std::string& id) {
@@ -167,15 +168,17 @@ std::shared_ptr<ui::Element> PiratePortalSkills::BuildTree() {
     tree->Style().SetHeight(ui::Length::Percent(100));
     if (skills.empty()) return tree;
 
-    int deepest = 0;
-    for (const auto& [key, skill] : skills) deepest = std::max(deepest, skill.treeLevel);
-    auto entriesOf = [this](int level) {
+    std::set<std::int64_t> levels;
+    for (const auto& [key, skill] : skills) levels.insert(skill.treeLevel);
+    const std::int64_t deepest = *levels.rbegin();
+    auto entriesOf = [this](std::int64_t level) {
         std::vector<const Skills::value_type*> entries;
+        const TreeLevelFilter onLevel{level};
         for (const auto& entry : skills)
-            if (entry.second.treeLevel == level) entries.push_back(&entry);
+            if (onLevel(entry)) entries.push_back(&entry);
         return entries;
     };
-    for (int level = 0; level <= deepest; ++level) {
+    for (std::int64_t level = 0; level <= deepest; ++level) {
         const auto here = entriesOf(level), next = entriesOf(level + 1);
         auto column = std::make_shared<ui::Element>();
         column->Style().SetFlexDirection(ui::FlexDirection::Column);
@@ -194,6 +197,12 @@ std::shared_ptr<ui::Element> PiratePortalSkills::BuildTree() {
             links->Add(BuildLink(link.angle, link.y, link.x, link.scaleX));
         tree->Add(column);
         tree->Add(links);
+        // A gap of empty levels draws as nothing: one empty column stands for it, so a far level number in
+        // the reply costs no more than a near one.
+        if (here.empty()) {
+            auto following = levels.upper_bound(level);
+            if (following != levels.end()) level = *following - 1;
+        }
     }
     return tree;
 }
@@ -216,9 +225,7 @@ std::shared_ptr<ui::Element> PiratePortalSkills::BuildSkillNode(const DataSkills
     const std::string id = skill.id.value_or("");
     auto node = std::make_shared<ui::Element>();
     auto& ns = node->Style();
-    if (skillsAtlas)
-        if (auto sprite = skillsAtlas->GetSprite("skills_" + id))
-            ns.SetBackgroundImage(ui::Background(uikit::SpriteImageSource::For(sprite)));
+    if (auto sprite = NodeSprite(id)) ns.SetBackgroundImage(ui::Background(uikit::SpriteImageSource::For(sprite)));
     ns.SetTranslate(ui::Translate{ui::Length::Px(x), ui::Length::Px(y)});
     ns.SetWidth(ui::Length::Px(nodeSize));
     ns.SetHeight(ui::Length::Px(nodeSize));
@@ -255,6 +262,15 @@ std::shared_ptr<ui::Element> PiratePortalSkills::BuildSkillNode(const DataSkills
     node->RegisterCallback<ui::PointerOverEvent>([state](ui::PointerOverEvent& e) { state->OnPointerOver(e); });
     node->RegisterCallback<ui::PointerOutEvent>([state](ui::PointerOutEvent&) { state->page->HideTooltip(); });
     return node;
+}
+
+std::shared_ptr<engine::Sprite> PiratePortalSkills::NodeSprite(const std::string& id) {
+    if (auto known = nodeSprites.find(id); known != nodeSprites.end()) return known->second;
+    std::shared_ptr<engine::Sprite> sprite = skillsAtlas ? skillsAtlas->GetSprite("skills_" + id) : nullptr;
+    if (!sprite)
+        if (engine::Resources* resources = UIFactory::GetResources()) sprite = resources->Placeholder();
+    nodeSprites.emplace(id, sprite);
+    return sprite;
 }
 
 void PiratePortalSkills::SkillNode::OnPointerOver(const ui::PointerOverEvent& event) {
@@ -307,14 +323,13 @@ std::string PiratePortalSkills::RequirementsOf(const std::string& id, std::set<s
     std::string text;
     for (const auto& [key, skill] : skills) {
         if (skill.id != id || !skill.parentId) continue;
-        auto parent = std::find_if(skills.begin(), skills.end(),
-                                   [&](const auto& entry) { return entry.second.id == skill.parentId; });
+        auto parent = std::find_if(skills.begin(), skills.end(), ParentLookup{&skill});
         // a parent the reply does not hold has no name to show
         if (parent == skills.end()) continue;
         const int have = LevelOf(*skill.parentId);
         if (have < skill.requireCount)
             text += parent->second.name.value_or("") + " (" + std::to_string(skill.requireCount - have) + "x)\n";
-        text += RequirementsOf(*skill.parentId, visited);
+        text += RequirementsOf(parent->second.id.value_or(""), visited);
     }
     return text;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +13,9 @@
 #include "portal/PiratePortalWindow.h"
 #include "ui/StyleTypes.h"
 
+namespace engine {
+struct Sprite;
+}
 namespace ui {
 class Label;
 class PointerOverEvent;
@@ -48,6 +53,20 @@ public:
 
         void OnPointerOver(const ui::PointerOverEvent& event);
         void OnUpgradeClick();
+    };
+    // Whether an entry lies on the level being laid out.
+    struct TreeLevelFilter {
+        std::int64_t level = 0;
+
+        bool operator()(const Skills::value_type& entry) const { return entry.second.treeLevel == level; }
+    };
+    // Whether an entry is the parent of the skill whose requirements are sought.
+    struct ParentLookup {
+        const network::DataSkills* child = nullptr;
+
+        bool operator()(const Skills::value_type& entry) const {
+            return child && child->parentId && entry.second.id == child->parentId;
+        }
     };
     // One connector between two tree levels: its rotation in degrees, offsets in pixels and horizontal scale.
     struct Link {
@@ -98,6 +117,11 @@ private:
     void OnUpgraded();
     void OnReset(const std::string& reply);
     std::string RequirementsOf(const std::string& id, std::set<std::string>& visited) const;
+    // The node picture of a skill id, looked up once per id: a picture the atlas lacks is the placeholder,
+    // warned about once.
+    std::shared_ptr<engine::Sprite> NodeSprite(const std::string& id);
+
+    std::map<std::string, std::shared_ptr<engine::Sprite>> nodeSprites;
 
     engine::RoutineScheduler::Id loadRequest = 0;
 };

@@ -9,6 +9,7 @@
 #include "portal/PiratePortalMapEvents.h"
 #include "portal/PiratePortalMarket.h"
 #include "portal/PiratePortalQuest.h"
+#include "portal/PiratePortalRank.h"
 #include "portal/PiratePortalSkills.h"
 
 namespace portal {
@@ -24,6 +25,7 @@ void ResetProcessState() {
     PiratePortalGuild::ResetState();
     PiratePortalMapEvents::ResetState();
     PiratePortalSkills::ResetState();
+    PiratePortalRank::ResetState();
 }
 
 }  // namespace portal

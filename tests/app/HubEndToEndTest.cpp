@@ -4,24 +4,30 @@
 // Screenshots: "screenshots/hub_*.png" under the build folder.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "LocalWorld.h"
+#include "hud/Chat.h"
 #include "hud/UICriticalAlert.h"
 #include "network/SocketTestSupport.h"
 #include "portal/PiratePortalCashStore.h"
 #include "portal/PiratePortalDiary.h"
 #include "portal/PiratePortalDock.h"
 #include "portal/PiratePortalGuild.h"
+#include "portal/PiratePortalMapEvents.h"
 #include "portal/PiratePortalMarket.h"
 #include "portal/PiratePortalQuest.h"
+#include "portal/PiratePortalRank.h"
+#include "portal/PiratePortalSkills.h"
 #include "scene/MapEntity.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Dropdown.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/ScrollView.h"
 #include "ui/controls/TextField.h"
+#include "uikit/TextUtils.h"
 
 namespace {
 
@@ -156,7 +162,7 @@ class GuildEndToEnd : public HubEndToEnd {
 protected:
     using PiratePortalGuild = portal::PiratePortalGuild;
     ui::Element& RootOf(const char* object) {
-        return engine.scene.Find(object)->GetComponent<ui::UIDocument>()->RootVisualElement();
+        return Engine().scene.Find(object)->GetComponent<ui::UIDocument>()->RootVisualElement();
     }
     ui::Element* ManageDialog() { return RootOf("PiratePortal").Q<ui::Element>(PiratePortalGuild::kManageWindowName); }
     // A click into a field, then the keystrokes.
@@ -185,7 +191,7 @@ TEST_F(GuildEndToEnd, APlayerFoundsAGuildInvitesAPlayerAndManagesTheMember) {
     ASSERT_TRUE(RunUntil([&] { return Me() != nullptr; }));
     Frame();
     Click(*Text(RootOf("PiratePortalButtons"), "GUILD"));
-    auto& page = *engine.scene.FindObjectOfType<PiratePortalGuild>(true);
+    auto& page = *Engine().scene.FindObjectOfType<PiratePortalGuild>(true);
     ASSERT_TRUE(RunUntil([&] { return Text(*page.body, "CREATE GUILD") != nullptr; }));
 
     // founding costs the fee, and the ship wears the tag
@@ -227,6 +233,67 @@ TEST_F(GuildEndToEnd, APlayerFoundsAGuildInvitesAPlayerAndManagesTheMember) {
     Click(*Button(confirm, "OK"));
     ASSERT_TRUE(RunUntil([&] { return ManageDialog() == nullptr && RoleOf(4) == "none" && !MemberRow(page, "Jack"); }));
     Shot("guild_members");
+}
+
+TEST_F(HubEndToEnd, ASkillLearnedTheEventsCountingDownAndTheRanksAskedForInTheChat) {
+    // the pages' times are read against the world's clock
+    uikit::TextUtils::SetClock(&clock);
+    ASSERT_TRUE(RunUntil([&] { return Me() != nullptr; }));
+    Frame();
+    // the convoy runs from the start: the ship counts it and the bar's events button is green
+    ASSERT_TRUE(RunUntil([&] { return Text(BarRow(), "EVENTS")->Style().GetColor() == ui::Color{0, 1, 0, 1}; }));
+
+    Click(*Text(BarRow(), "SKILLS"));
+    auto& skills = Get<portal::PiratePortalSkills>();
+    ASSERT_TRUE(RunUntil([&] { return skills.body->ChildCount() == 2; }));
+    EXPECT_EQ(skills.crystalsText->Text(), "6");
+    ui::Element* firstNode = skills.body->ChildAt(0)->ChildAt(0)->ChildAt(0);
+    Click(*firstNode->Q<ui::Button>());
+    ASSERT_TRUE(RunUntil([&] { return skills.crystalsText->Text() == "5"; }));
+    EXPECT_NE(Text(*skills.body, "1 / 5"), nullptr);
+    Shot("skills");
+    skills.Close();
+    Frame();
+
+    Click(*Text(BarRow(), "EVENTS"));
+    auto& events = Get<portal::PiratePortalMapEvents>();
+    ASSERT_TRUE(RunUntil([&] { return events.body->ChildCount() == 1; }));
+    ui::Label* startsIn = Text(*events.body, "Starts in");
+    ASSERT_NE(startsIn, nullptr);
+    ui::Label* left = startsIn->Parent()->QueryAll<ui::Label>()[1];
+    auto seconds = [](const std::string& text) {
+        int m = 0, s = 0;
+        return std::sscanf(text.c_str(), " %dm %ds", &m, &s) == 2 ? m * 60 + s : -1;
+    };
+    const int before = seconds(left->Text());
+    EXPECT_GT(before, 60) << left->Text();
+    ASSERT_TRUE(RunUntil([&] { return seconds(left->Text()) != before; }));
+    EXPECT_EQ(seconds(left->Text()), before - 1);
+    Shot("map_events");
+    events.Close();
+    Frame();
+
+    // "/rank" in the chat
+    auto* chat = Engine().scene.FindObjectOfType<hud::Chat>();
+    ASSERT_NE(chat, nullptr);
+    chat->inputField->Focus();
+    chat->inputField->SetValue("/rank");
+    Frame();
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_RETURN;
+    e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&e);
+    Frame();
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+    Frame();
+    auto& rank = Get<portal::PiratePortalRank>();
+    ASSERT_TRUE(RunUntil([&] { return rank.body->ChildCount() == 1 && Text(*rank.body, "Kidd") != nullptr; }));
+    EXPECT_NE(Text(*rank.body, "1."), nullptr);
+    EXPECT_NE(Text(*rank.body, "Guest"), nullptr);
+    Shot("rank");
+    rank.Close();
 }
 
 }  // namespace

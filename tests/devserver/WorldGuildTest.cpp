@@ -196,6 +196,11 @@ TEST(WorldGuildTest, SkillsKeepTheirOrderNeedTheirParentsAndAResetReturnsTheCrys
     EXPECT_EQ(levels["offenseCannonDamage"], 2);
     EXPECT_EQ(levels["crystals"], 0);
     EXPECT_EQ(levels["usedCrystals"], 6);
+    // the account record says the same
+    json record = p.world.Account()["PlayerSkills"][0];
+    EXPECT_EQ(record["offenseCannonRange"], 1);
+    EXPECT_EQ(record["crystals"], 0);
+    EXPECT_EQ(record["usedCrystals"], 6);
 
     EXPECT_EQ(Hub(p, "POST", "/skills/reset").message, "6 crystals are back to spend.");
     levels = Hub(p, "GET", "/skills", {}, {{"category", "deffense"}}).message["playerSkills"];

@@ -319,6 +319,7 @@ json World::Account() const {
     a["selectedCannonballItem"] = p.selectedCannonballItem;
     a["selectedHarpoonItem"] = p.selectedHarpoonItem;
     a["Map"] = PlayerMap().Record();
+    a["PlayerSkills"] = json::array({SkillsRecord()});
     a["Design"] = {{"id", d.id},
                    {"name", d.id},
                    {"baseMaxHp", d.maxHp},

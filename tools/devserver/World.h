@@ -282,6 +282,8 @@ private:
     ApiAnswer ResetSkills();
     ApiAnswer Schedule() const;
     ApiAnswer RankList() const;
+    // The account's record of its skills: the crystals and each skill's level by its key.
+    nlohmann::json SkillsRecord() const;
     int RunningMapEvents() const;
     void StepMapEvents();
 

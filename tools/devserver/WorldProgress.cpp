@@ -145,6 +145,12 @@ World::ApiAnswer World::ResetSkills() {
     return Ok(std::to_string(returned) + " crystals are back to spend.");
 }
 
+json World::SkillsRecord() const {
+    json record = {{"playerId", PlayerId()}, {"crystals", progress.crystals}, {"usedCrystals", progress.usedCrystals}};
+    for (const auto& [key, level] : progress.levels) record[key] = level;
+    return record;
+}
+
 World::ApiAnswer World::Schedule() const {
     json list = json::array();
     for (std::size_t i = 0; i < progress.events.size(); ++i) {
