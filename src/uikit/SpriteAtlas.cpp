@@ -19,7 +19,8 @@ std::shared_ptr<engine::Sprite> SpriteAtlas::GetSprite(std::string_view name) co
     for (const auto& sprite : sprites) {
         if (sprite && sprite->name == name) return sprite;
     }
-    engine::Log::Warning("Sprite \"" + std::string(name) + "\" not in atlas " + path);
+    if (warnedMissing.emplace(name).second)
+        engine::Log::Warning("Sprite \"" + std::string(name) + "\" not in atlas " + path);
     return nullptr;
 }
 

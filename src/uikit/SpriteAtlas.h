@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ public:
 private:
     std::string path;
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    // Names already reported missing: a unit that asks every frame warns once.
+    mutable std::set<std::string, std::less<>> warnedMissing;
 };
 
 }  // namespace uikit

@@ -215,9 +215,14 @@ TEST_F(UIFactoryTest, AtlasesLoadOnceFromTheirPathsAndFindSpritesByName) {
     ASSERT_NE(hover, nullptr);
     EXPECT_EQ(hover->rect.x, 2.0f);
 
+    // a missing name is reported once, however often it is asked for; another missing name once more
     testsupport::LogCapture log;
     EXPECT_EQ(atlas->GetSprite("gui_missing"), nullptr);
+    EXPECT_EQ(atlas->GetSprite("gui_missing"), nullptr);
     EXPECT_TRUE(log.Contains("gui_missing"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(atlas->GetSprite("gui_other"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
 }
 
 TEST_F(UIFactoryTest, MissingAtlasIsNoneAndStaysUncached) {
