@@ -40,7 +40,7 @@ struct Ship {
 // Ids are at most 8 bytes: the table keys ships by those bytes as one number, zero-filled (little-endian).
 // Built in registers from loads that may overlap: a copy of a variable length through memory would stall
 // the load that reads it back.
-std::uint64_t Key(std::string_view id) {
+[[gnu::always_inline]] inline std::uint64_t Key(std::string_view id) {
     const auto* p = reinterpret_cast<const unsigned char*>(id.data());
     const std::size_t n = std::min<std::size_t>(id.size(), 8);
     if (n >= 4) {
@@ -78,7 +78,7 @@ private:
     std::vector<Ship> ships = std::vector<Ship>(kSize);
 };
 
-class ShipTable : public network::SyncRegistry<PlayerSchema> {
+class ShipTable final : public network::SyncRegistry<PlayerSchema> {
 public:
     ShipTable() {
         for (int i = 0; i < kShips; ++i) ships.Insert(Key(ShipId(i)));
@@ -106,13 +106,16 @@ public:
             break;
         default: break;
         }
-        ++patched;
+    }
+    // read with this type, so the calls above are inlined into the reader
+    bool ReadPatchBody(network::FrameScope& scope) override {
+        scope.ReadPatches(*this);
+        return true;
     }
 
     ShipIndex ships;
     Ship* current = nullptr;
     long long added = 0;
-    long long patched = 0;
 };
 
 std::vector<std::pair<float, float>> Path(int seed, int points) {
@@ -254,3 +257,4 @@ BENCHMARK(BM_DecodeShipAdds)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
+

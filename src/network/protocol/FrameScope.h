@@ -15,7 +15,6 @@
 
 #include "engine/Log.h"
 #include "network/protocol/FrameHandlers.h"
-#include "network/protocol/PatchLayout.h"
 #include "network/protocol/SchemaField.h"
 
 namespace network {
@@ -125,8 +124,10 @@ public:
     // Body readers; each reads until the end of the current packet.
     template <class R>
     void ReadAdds(SyncRegistry<R>& registry);
-    template <class R>
-    void ReadPatches(SyncRegistry<R>& registry);
+    // Reads a patch body into a registry of its static type: SyncRegistry<R> calls BeginPatch and ApplyPatch
+    // through the virtual table, a final registry class directly (SyncRegistry::ReadPatchBody).
+    template <class Registry>
+    void ReadPatches(Registry& registry);
     template <class R>
     void ReadRemoves(SyncRegistry<R>& registry);
 
@@ -195,6 +196,11 @@ private:
     void ReadDictionaryOf(const ValueSpec& spec, Setter& set);
     template <class R>
     const SchemaField<R>& FieldAt(const SchemaTable<R>& table, std::uint8_t index) const;
+    template <bool Direct, class Registry>
+    void ReadPatchEntries(Registry& registry);
+    template <class Registry, class R>
+    static bool PatchFixedField(Registry* registry, const SchemaTable<R>& table, R& scratch,
+                                const std::uint8_t* bytes, std::size_t stop, std::size_t& at);
 
     std::span<const std::uint8_t> message;
     std::size_t pos = 0;
@@ -337,22 +343,61 @@ void FrameScope::ReadAdds(SyncRegistry<R>& registry) {
     }
 }
 
-template <class R>
-void FrameScope::ReadPatches(SyncRegistry<R>& registry) {
+// A field of one fixed width read straight from the bytes at `at`, with the member, its type and its wire index
+// known where this is compiled: no call through a pointer. False, reading nothing, for the other wire types, an
+// undeclared index and a value that does not fit before stop; the caller then reads the field through the
+// checked readers, which log and fail as usual.
+template <class Registry, class R>
+bool FrameScope::PatchFixedField(Registry* registry, const SchemaTable<R>& table, R& scratch,
+                                 const std::uint8_t* bytes, std::size_t stop, std::size_t& at) {
+    const std::uint8_t* field = bytes + at;
+    const std::size_t available = stop - at;
+    return R::VisitField(
+        field[0],
+        [&]<auto Member, WireType W, int Index>() {
+            auto& member = scratch.*Member;
+            using T = std::remove_reference_t<decltype(member)>;
+            if constexpr (kFixedWidthMember<T, W>) {
+                constexpr std::size_t width = FixedWidth(W);
+                if (width >= available) return false;
+                member = static_cast<T>(DecodeFixed<W>(field + 1));  // a widening the table check allows
+                if (registry) {
+                    const SchemaField<R>& declared = *table.Find(Index);
+                    // true by the table's making; stated so that a registry's inlined choice by index folds
+                    if (declared.sync.index != Index) __builtin_unreachable();
+                    registry->ApplyPatch(declared, scratch);
+                }
+                member = T{};
+                at += 1 + width;
+                return true;
+            } else {
+                return false;
+            }
+        },
+        [] { return false; });
+}
+
+template <class Registry>
+void FrameScope::ReadPatches(Registry& registry) {
+    if (trace) ReadPatchEntries<false>(registry);
+    else ReadPatchEntries<true>(registry);
+}
+
+// Direct: the entry heads and fixed-width fields are read straight from the bytes with the position in a
+// register. Texts, paths and dictionaries, a short or bad entry, and every read while tracing go through the
+// bounds-checked readers, which log and fail as usual.
+template <bool Direct, class Registry>
+void FrameScope::ReadPatchEntries(Registry& registry) {
+    using R = typename Registry::Record;
     const SchemaTable<R>& table = R::Schema();
-    R scratch;  // fresh for every field: each field is cleared after its handler ran
-    // The entry heads and fixed-width fields are read straight from the bytes with the position in a register,
-    // and an entry of the last one's shape in one go; texts, paths and dictionaries, a short or bad entry, and
-    // every read while tracing go through the bounds-checked readers, which log and fail as usual.
+    R scratch;  // fresh for every field: each field is emptied after its handler ran
     const std::uint8_t* bytes = message.data();
     const std::size_t stop = end;
-    const bool direct = !trace;
-    PatchLayout<R> layout;
     std::size_t at = pos;
     while (at < stop) {
         std::string_view id;
         std::uint8_t count;
-        if (direct && stop - at > kIdBytes) {
+        if (Direct && stop - at > kIdBytes) {
             id = IdView(bytes + at);
             count = bytes[at + kIdBytes];
             at += kIdBytes + 1;
@@ -364,28 +409,16 @@ void FrameScope::ReadPatches(SyncRegistry<R>& registry) {
         }
         const bool known = registry.BeginPatch(id);
         if (!known && unknownPatchEntries++ == 0) firstUnknownPatchId = id;  // logged once, at the message's end
-        SyncRegistry<R>* target = known ? &registry : nullptr;
-        if (direct && layout.Matches(bytes + at, stop - at, count)) {
-            layout.Apply(scratch, bytes + at, target);
-            at += layout.Bytes();
-            continue;
-        }
-        layout.Start();
+        Registry* target = known ? &registry : nullptr;
         for (std::uint8_t i = 0; i < count; ++i) {
-            const SchemaField<R>* fixed = direct && at < stop ? table.Find(bytes[at]) : nullptr;
-            if (fixed && fixed->width && fixed->width < stop - at) {
-                layout.Add(*fixed);
-                fixed->patchFixed(scratch, bytes + at + 1, target, *fixed);
-                at += 1 + fixed->width;
-                continue;
-            }
-            layout.Abandon();
+            if (Direct && at < stop && PatchFixedField(target, table, scratch, bytes, stop, at)) continue;
             pos = at;
             const auto& field = FieldAt(table, ReadU8());
-            field.patch(scratch, *this, target, field);
+            field.read(scratch, *this);
+            if (target) target->ApplyPatch(field, scratch);
+            field.clear(scratch, *this);
             at = pos;
         }
-        layout.Finish(count);
     }
     pos = at;
 }
@@ -405,22 +438,6 @@ void FrameScope::ReadRemoves(SyncRegistry<R>& registry) {
         }
         registry.Remove(id, record);
     }
-}
-
-template <auto Member, class R, WireType W>
-void PatchMember(R& scratch, FrameScope& scope, SyncRegistry<R>* registry, const SchemaField<R>& field) {
-    ReadMember<Member, R, W>(scratch, scope);
-    if (registry) registry->ApplyPatch(field, scratch);
-    ClearMember<Member, R>(scratch, scope);
-}
-
-template <auto Member, class R, WireType W>
-void PatchFixedMember(R& scratch, const std::uint8_t* bytes, SyncRegistry<R>* registry, const SchemaField<R>& field) {
-    auto& member = scratch.*Member;
-    using T = std::remove_reference_t<decltype(member)>;
-    member = static_cast<T>(FrameScope::DecodeFixed<W>(bytes));  // a widening the table check allows
-    if (registry) registry->ApplyPatch(field, scratch);
-    member = T{};
 }
 
 template <auto Member, class R>
