@@ -1,11 +1,16 @@
 // Decoding speed of the state stream: 1 MiB messages of ship patches (the live shape the local server sends:
 // position, heading and hp; and hp, position and a path) and of ship adds (a freshly spawned ship as the
 // local server writes it, and one with every field filled), each beside memcpy of the same bytes in the same
-// run. Counters: decode and memcpy MB/s, their ratio, and heap allocations per entry and per numeric field
+// run. The decoder hands them to a registry that only keeps the values, so the figures are the decoder's own;
+// the live shape is also decoded into the client's ship registry with 200 ships on the map, handlers and all.
+// Counters: decode and memcpy MB/s, their ratio (of the summed times, and of the per-run medians, which a
+// machine shared with other work disturbs less), and heap allocations per entry and per numeric field
 // (integers, floats, vectors and flags; texts, paths and dictionaries are not numeric, nor is a path's point).
+// Reads the generated assets of the build folder, or TDR_ASSETS.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,8 +20,13 @@
 #include "devserver/PacketEncoder.h"
 #include "devserver/ShipAdd.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "network/protocol/FrameScope.h"
 #include "network/FrameTestSupport.h"
+#include "scene/ShipPrelabs.h"
+#include "world/PlayersNetwork.h"
+#include "world/ProcessState.h"
 #include "AllocationCounter.h"
 
 namespace {
@@ -185,15 +195,51 @@ double NumericShipFields() {
     return n;
 }
 
-void RunDecode(benchmark::State& state, const std::vector<std::uint8_t>& message, long long entries,
-               double numericFieldsPerEntry) {
+// The ship registry of a map with kShips ships on it, ids as the messages above name them.
+struct ShipsOnMap {
+    engine::Resources resources{Assets()};
+    engine::Scene scene;
+    world::PlayersNetwork* registry = nullptr;
+
+    static std::string Assets() {
+        if (const char* env = std::getenv("TDR_ASSETS")) return env;
+        return std::string(TDR_BINARY_DIR) + "/assets";
+    }
+
+    ShipsOnMap() {
+        world::ResetProcessState();
+        scene.resources = &resources;
+        scene::ShipPrelabs::Register(scene);
+        registry = &scene.CreateObject("Players").AddComponent<world::PlayersNetwork>();
+        scene.Load();
+        for (int i = 0; i < kShips; ++i) {
+            PlayerSchema r;
+            r.entityType = "player";
+            r.id = ShipId(i);
+            r.username = "Captain";
+            r.skinName = "sloop";
+            r.hp = 1000;
+            r.maxHp = 1000;
+            r.positionDirection = {0, 1};
+            registry->AddShip(*r.id, r);
+        }
+    }
+    ~ShipsOnMap() {
+        registry->Reset();
+        world::ResetProcessState();
+    }
+};
+
+template <class Registry>
+void RunDecode(benchmark::State& state, Registry& registry, const std::vector<std::uint8_t>& message,
+               long long entries, double numericFieldsPerEntry) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    ShipTable table;
     network::FrameHandlers handlers;
-    handlers.ships = &table;
+    handlers.ships = &registry;
     std::vector<std::uint8_t> copy(message.size());
     using Clock = std::chrono::steady_clock;
     Clock::duration decodeTime{}, copyTime{};
+    std::vector<double> decodeRuns, copyRuns;
     long long allocs = 0;
     bool ok = true;
     for (auto _ : state) {
@@ -208,8 +254,14 @@ void RunDecode(benchmark::State& state, const std::vector<std::uint8_t>& message
         const auto t2 = Clock::now();
         copyTime += t1 - t0;
         decodeTime += t2 - t1;
+        copyRuns.push_back(std::chrono::duration<double>(t1 - t0).count());
+        decodeRuns.push_back(std::chrono::duration<double>(t2 - t1).count());
     }
     if (!ok) state.SkipWithError("decode failed");
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
     const double iterations = static_cast<double>(state.iterations());
     const double mb = static_cast<double>(message.size()) * iterations / 1e6;
     const double decodeSeconds = std::chrono::duration<double>(decodeTime).count();
@@ -217,16 +269,31 @@ void RunDecode(benchmark::State& state, const std::vector<std::uint8_t>& message
     state.counters["decode_MBps"] = mb / decodeSeconds;
     state.counters["memcpy_MBps"] = mb / copySeconds;
     state.counters["ratio"] = copySeconds / decodeSeconds;
+    state.counters["ratio_of_medians"] = median(copyRuns) / median(decodeRuns);
     state.counters["entries"] = static_cast<double>(entries);
     state.counters["allocs_per_entry"] = static_cast<double>(allocs) / (iterations * static_cast<double>(entries));
     state.counters["allocs_per_numeric_field"] =
         static_cast<double>(allocs) / (iterations * static_cast<double>(entries) * numericFieldsPerEntry);
 }
 
+void RunDecode(benchmark::State& state, const std::vector<std::uint8_t>& message, long long entries,
+               double numericFieldsPerEntry) {
+    ShipTable table;
+    RunDecode(state, table, message, entries, numericFieldsPerEntry);
+}
+
 void BM_DecodeLivePatches(benchmark::State& state) {
     long long entries = 0;
     const auto message = LivePatchMessage(entries);
     RunDecode(state, message, entries, 3.0);  // position, heading, hp
+}
+
+// The same messages through the client's ship registry: ship lookup, handlers and the ships' setters.
+void BM_DecodeLivePatchesToShips(benchmark::State& state) {
+    long long entries = 0;
+    const auto message = LivePatchMessage(entries);
+    ShipsOnMap map;
+    RunDecode(state, *map.registry, message, entries, 3.0);
 }
 
 // Argument: points per path.
@@ -250,6 +317,7 @@ void BM_DecodeShipAdds(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DecodeLivePatches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeLivePatchesToShips)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeShipPatches)->Arg(8)->Arg(24)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeShipSpawns)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeShipAdds)->Unit(benchmark::kMicrosecond);
