@@ -8,6 +8,7 @@
 // (integers, floats, vectors and flags; texts, paths and dictionaries are not numeric, nor is a path's point).
 // Reads the generated assets of the build folder, or TDR_ASSETS.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -39,12 +40,11 @@ constexpr int kShips = 200;
 
 std::string ShipId(int i) { return "s" + std::to_string(i); }
 
-// What a registry keeps of a ship for these fields.
+// What a registry keeps of a ship for these fields (the paths beside, so the ships lie close together).
 struct Ship {
     std::uint32_t hp = 0;
     engine::Vec2 position;
     engine::Vec2 direction;
-    network::SyncPath path;
 };
 
 // Ids are at most 8 bytes: the table keys ships by those bytes as one number, zero-filled (little-endian).
@@ -64,55 +64,64 @@ struct Ship {
     return std::uint64_t{p[0]} | (std::uint64_t{p[n / 2]} << (8 * (n / 2))) | (std::uint64_t{p[n - 1]} << (8 * (n - 1)));
 }
 
-// Open addressing over a power-of-two table: the kind of index a registry keeps for per-packet lookups.
+// Open addressing over a power-of-two table of keys, the ships kept densely beside it: the kind of index a
+// registry keeps for per-packet lookups, small enough to stay close in the caches.
 class ShipIndex {
 public:
-    Ship* Find(std::uint64_t key) {
+    static constexpr std::size_t kCapacity = 256;  // ships; over kShips
+
+    // The place of the ship of a key, or -1.
+    int Find(std::uint64_t key) const {
         for (std::size_t i = Slot(key);; i = (i + 1) & kMask) {
-            if (keys[i] == key) return &ships[i];
-            if (keys[i] == 0) return nullptr;
+            if (keys[i] == key) return places[i];
+            if (keys[i] == 0) return -1;
         }
     }
-    Ship& Insert(std::uint64_t key) {
+    int Insert(std::uint64_t key) {
         std::size_t i = Slot(key);
         while (keys[i] != 0 && keys[i] != key) i = (i + 1) & kMask;
-        keys[i] = key;
-        return ships[i];
+        if (keys[i] == 0) {
+            keys[i] = key;
+            places[i] = static_cast<std::int16_t>(used++);
+        }
+        return places[i];
     }
 
 private:
-    static constexpr std::size_t kSize = 1024;  // well above kShips
-    static constexpr std::size_t kMask = kSize - 1;
-    static std::size_t Slot(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 54); }
-    std::vector<std::uint64_t> keys = std::vector<std::uint64_t>(kSize, 0);
-    std::vector<Ship> ships = std::vector<Ship>(kSize);
+    static constexpr std::size_t kSlots = 2 * kCapacity;  // at most half full
+    static constexpr std::size_t kMask = kSlots - 1;
+    static std::size_t Slot(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 55); }
+    std::array<std::uint64_t, kSlots> keys{};
+    std::array<std::int16_t, kSlots> places{};
+    std::size_t used = 0;
 };
 
 class ShipTable final : public network::SyncRegistry<PlayerSchema> {
 public:
     ShipTable() {
-        for (int i = 0; i < kShips; ++i) ships.Insert(Key(ShipId(i)));
+        for (int i = 0; i < kShips; ++i) index.Insert(Key(ShipId(i)));
     }
     void Add(const std::string& id, PlayerSchema& record) override {
-        Ship& s = ships.Insert(Key(id));
-        s.hp = record.hp;
-        s.position = record.position;
-        if (record.calculatedGridPath) s.path = *record.calculatedGridPath;
+        const int place = index.Insert(Key(id));
+        ships[place].hp = record.hp;
+        ships[place].position = record.position;
+        if (record.calculatedGridPath) paths[place] = *record.calculatedGridPath;
         ++added;
     }
     void Remove(const std::string&, PlayerSchema&) override {}
     void Reset() override {}
     bool BeginPatch(std::string_view id) override {
-        current = ships.Find(Key(id));
-        return current != nullptr;
+        current = index.Find(Key(id));
+        return current >= 0;
     }
     void ApplyPatch(const network::SchemaField<PlayerSchema>& field, PlayerSchema& record) override {
+        Ship& ship = ships[current];
         switch (field.sync.index) {
-        case 10: current->hp = record.hp; break;
-        case 13: current->position = record.position; break;
-        case 14: current->direction = record.positionDirection; break;
+        case 10: ship.hp = record.hp; break;
+        case 13: ship.position = record.position; break;
+        case 14: ship.direction = record.positionDirection; break;
         case 17:  // a copy into the ship's own storage, which keeps its capacity
-            if (record.calculatedGridPath) current->path = *record.calculatedGridPath;
+            if (record.calculatedGridPath) paths[current] = *record.calculatedGridPath;
             break;
         default: break;
         }
@@ -123,8 +132,10 @@ public:
         return true;
     }
 
-    ShipIndex ships;
-    Ship* current = nullptr;
+    ShipIndex index;
+    std::array<Ship, ShipIndex::kCapacity> ships{};
+    std::vector<network::SyncPath> paths = std::vector<network::SyncPath>(ShipIndex::kCapacity);
+    int current = -1;
     long long added = 0;
 };
 
@@ -323,6 +334,7 @@ BENCHMARK(BM_DecodeShipSpawns)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeShipAdds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
 
 BENCHMARK_MAIN();
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "network/protocol/BulkPatchShape.h"
 #include "network/protocol/FrameHandlers.h"
 #include "network/protocol/SchemaField.h"
 
@@ -198,9 +199,31 @@ private:
     const SchemaField<R>& FieldAt(const SchemaTable<R>& table, std::uint8_t index) const;
     template <bool Direct, class Registry>
     void ReadPatchEntries(Registry& registry);
-    template <class Registry, class R>
-    static bool PatchFixedField(Registry* registry, const SchemaTable<R>& table, R& scratch,
+    template <bool Apply, class Registry, class R>
+    static bool PatchFixedField(Registry& registry, const SchemaTable<R>& table, R& scratch,
                                 const std::uint8_t* bytes, std::size_t stop, std::size_t& at);
+    // inlined: the registry's choice by index folds only there
+    template <auto Member, WireType W, int Index, class Registry, class R>
+    [[gnu::always_inline]] static void ApplyFixedMember(Registry& registry, const SchemaTable<R>& table, R& scratch,
+                                                        const std::uint8_t* value);
+
+    // Bulk fields (R::BulkPatchFields()): an entry of up to BulkPatchShape::kMaxFields of them is read by the
+    // reader compiled for its sequence of fields.
+    template <class R>
+    static constexpr bool kHasBulkFields = requires { R::BulkPatchFields(); };
+    template <class Registry>
+    using BulkRead = void (*)(Registry& registry, const SchemaTable<typename Registry::Record>& table,
+                              typename Registry::Record& scratch, const std::uint8_t* fields);
+    template <class Registry, std::uint8_t... Index>
+    static void PatchBulk(Registry& registry, const SchemaTable<typename Registry::Record>& table,
+                          typename Registry::Record& scratch, const std::uint8_t* fields);
+    template <class Registry, std::size_t Sequence>
+    static constexpr BulkRead<Registry> BulkReaderOf();
+    template <class Registry>
+    static BulkRead<Registry> BulkReaderFor(const std::array<std::uint8_t, 3>& places, std::uint8_t count);
+    // The place of a wire index in R::BulkPatchFields(), or -1.
+    template <class R>
+    static int BulkPlace(std::uint8_t index);
 
     std::span<const std::uint8_t> message;
     std::size_t pos = 0;
@@ -344,30 +367,23 @@ void FrameScope::ReadAdds(SyncRegistry<R>& registry) {
 }
 
 // A field of one fixed width read straight from the bytes at `at`, with the member, its type and its wire index
-// known where this is compiled: no call through a pointer. False, reading nothing, for the other wire types, an
+// known where this is compiled: no call through a pointer. Apply: hand it to the registry (otherwise the
+// entity is unknown and the value is only consumed). False, reading nothing, for the other wire types, an
 // undeclared index and a value that does not fit before stop; the caller then reads the field through the
 // checked readers, which log and fail as usual.
-template <class Registry, class R>
-bool FrameScope::PatchFixedField(Registry* registry, const SchemaTable<R>& table, R& scratch,
+template <bool Apply, class Registry, class R>
+bool FrameScope::PatchFixedField(Registry& registry, const SchemaTable<R>& table, R& scratch,
                                  const std::uint8_t* bytes, std::size_t stop, std::size_t& at) {
     const std::uint8_t* field = bytes + at;
     const std::size_t available = stop - at;
     return R::VisitField(
         field[0],
         [&]<auto Member, WireType W, int Index>() {
-            auto& member = scratch.*Member;
-            using T = std::remove_reference_t<decltype(member)>;
+            using T = std::remove_reference_t<decltype(scratch.*Member)>;
             if constexpr (kFixedWidthMember<T, W>) {
                 constexpr std::size_t width = FixedWidth(W);
                 if (width >= available) return false;
-                member = static_cast<T>(DecodeFixed<W>(field + 1));  // a widening the table check allows
-                if (registry) {
-                    const SchemaField<R>& declared = *table.Find(Index);
-                    // true by the table's making; stated so that a registry's inlined choice by index folds
-                    if (declared.sync.index != Index) __builtin_unreachable();
-                    registry->ApplyPatch(declared, scratch);
-                }
-                member = T{};
+                if constexpr (Apply) ApplyFixedMember<Member, W, Index>(registry, table, scratch, field + 1);
                 at += 1 + width;
                 return true;
             } else {
@@ -377,6 +393,95 @@ bool FrameScope::PatchFixedField(Registry* registry, const SchemaTable<R>& table
         [] { return false; });
 }
 
+// One fixed-width value, at bytes known to be there, stored into the scratch record, handed to the registry
+// and emptied again.
+template <auto Member, WireType W, int Index, class Registry, class R>
+inline void FrameScope::ApplyFixedMember(Registry& registry, const SchemaTable<R>& table, R& scratch,
+                                  const std::uint8_t* value) {
+    auto& member = scratch.*Member;
+    using T = std::remove_reference_t<decltype(member)>;
+    member = static_cast<T>(DecodeFixed<W>(value));  // a widening the table check allows
+    const SchemaField<R>& declared = table.At(Index);
+    // true by the table's making; stated so that a registry's inlined choice by index folds
+    if (declared.sync.index != Index) __builtin_unreachable();
+    registry.ApplyPatch(declared, scratch);
+    member = T{};
+}
+
+template <class R>
+int FrameScope::BulkPlace(std::uint8_t index) {
+    constexpr auto fields = R::BulkPatchFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] == index) return static_cast<int>(i);
+    return -1;
+}
+
+template <class Registry, std::uint8_t... Index>
+void FrameScope::PatchBulk(Registry& registry, const SchemaTable<typename Registry::Record>& table,
+                           typename Registry::Record& scratch, const std::uint8_t* fields) {
+    using R = typename Registry::Record;
+    std::size_t at = 0;  // a constant at every step, once compiled
+    (R::VisitField(
+         Index,
+         [&]<auto Member, WireType W, int I>() {
+             using T = std::remove_reference_t<decltype(scratch.*Member)>;
+             if constexpr (kFixedWidthMember<T, W>) {
+                 ApplyFixedMember<Member, W, I>(registry, table, scratch, fields + at + 1);
+                 at += 1 + FixedWidth(W);
+             }
+         },
+         [] {}),
+     ...);
+}
+
+// The sequences of up to three bulk fields, numbered by their count, then by the places of their fields in
+// R::BulkPatchFields() as digits in base n (the number of bulk fields).
+template <class Registry, std::size_t Sequence>
+constexpr FrameScope::BulkRead<Registry> FrameScope::BulkReaderOf() {
+    constexpr auto f = Registry::Record::BulkPatchFields();
+    constexpr std::size_t n = f.size();
+    if constexpr (Sequence < n) {
+        return &PatchBulk<Registry, f[Sequence]>;
+    } else if constexpr (Sequence < n + n * n) {
+        constexpr std::size_t k = Sequence - n;
+        return &PatchBulk<Registry, f[k % n], f[k / n]>;
+    } else {
+        constexpr std::size_t k = Sequence - n - n * n;
+        return &PatchBulk<Registry, f[k % n], f[k / n % n], f[k / (n * n)]>;
+    }
+}
+
+template <class Registry>
+FrameScope::BulkRead<Registry> FrameScope::BulkReaderFor(const std::array<std::uint8_t, 3>& places,
+                                                         std::uint8_t count) {
+    using R = typename Registry::Record;
+    constexpr std::size_t n = R::BulkPatchFields().size();
+    static_assert(BulkPatchShape<BulkRead<Registry>>::kMaxFields == 3);
+    static_assert(
+        [] {
+            for (std::uint8_t index : R::BulkPatchFields()) {
+                const bool fixed = R::VisitField(
+                    index,
+                    []<auto Member, WireType W, int>() {
+                        return kFixedWidthMember<std::remove_reference_t<decltype(std::declval<R&>().*Member)>, W>;
+                    },
+                    [] { return false; });
+                if (!fixed) return false;
+            }
+            return true;
+        }(),
+        "bulk patch fields must be declared fields of one fixed width");
+    // built when first needed rather than as a constant table: see MakeSchemaTable
+    static const auto readers = []<std::size_t... Sequence>(std::index_sequence<Sequence...>) {
+        return std::array<BulkRead<Registry>, sizeof...(Sequence)>{BulkReaderOf<Registry, Sequence>()...};
+    }(std::make_index_sequence<n + n * n + n * n * n>{});
+    std::size_t sequence = 0;
+    for (std::size_t i = count; i-- > 0;) sequence = sequence * n + places[i];
+    if (count >= 2) sequence += n;
+    if (count >= 3) sequence += n * n;
+    return readers[sequence];
+}
+
 template <class Registry>
 void FrameScope::ReadPatches(Registry& registry) {
     if (trace) ReadPatchEntries<false>(registry);
@@ -384,13 +489,17 @@ void FrameScope::ReadPatches(Registry& registry) {
 }
 
 // Direct: the entry heads and fixed-width fields are read straight from the bytes with the position in a
-// register. Texts, paths and dictionaries, a short or bad entry, and every read while tracing go through the
-// bounds-checked readers, which log and fail as usual.
+// register, and entries of bulk fields alone by the reader of their shape. Texts, paths and dictionaries, a
+// short or bad entry, and every read while tracing go through the bounds-checked readers, which log and fail
+// as usual.
 template <bool Direct, class Registry>
 void FrameScope::ReadPatchEntries(Registry& registry) {
     using R = typename Registry::Record;
+    constexpr bool bulk = Direct && kHasBulkFields<R>;
+    using Shape = BulkPatchShape<BulkRead<Registry>>;
     const SchemaTable<R>& table = R::Schema();
     R scratch;  // fresh for every field: each field is emptied after its handler ran
+    Shape shape;
     const std::uint8_t* bytes = message.data();
     const std::size_t stop = end;
     std::size_t at = pos;
@@ -407,17 +516,47 @@ void FrameScope::ReadPatchEntries(Registry& registry) {
             count = ReadU8();
             at = pos;
         }
+        const std::size_t head = at - 1;  // the count byte
         const bool known = registry.BeginPatch(id);
         if (!known && unknownPatchEntries++ == 0) firstUnknownPatchId = id;  // logged once, at the message's end
-        Registry* target = known ? &registry : nullptr;
+        if constexpr (bulk) {
+            if (shape.Matches(bytes + head, stop - head)) {
+                if (known) shape.Reader()(registry, table, scratch, bytes + at);
+                at += shape.Bytes();
+                continue;
+            }
+        }
+        // field by field, noting the shape of an entry of bulk fields alone
+        bool learn = bulk && count > 0 && count <= Shape::kMaxFields;
+        std::array<std::uint8_t, Shape::kMaxFields> places{}, indices{}, bulkPlaces{};
         for (std::uint8_t i = 0; i < count; ++i) {
-            if (Direct && at < stop && PatchFixedField(target, table, scratch, bytes, stop, at)) continue;
+            const std::size_t fieldAt = at;
+            if (Direct && at < stop &&
+                (known ? PatchFixedField<true>(registry, table, scratch, bytes, stop, at)
+                       : PatchFixedField<false>(registry, table, scratch, bytes, stop, at))) {
+                if constexpr (bulk) {
+                    if (learn) {
+                        const int place = BulkPlace<R>(bytes[fieldAt]);
+                        learn = place >= 0;
+                        if (learn) {
+                            places[i] = static_cast<std::uint8_t>(fieldAt - head);
+                            indices[i] = bytes[fieldAt];
+                            bulkPlaces[i] = static_cast<std::uint8_t>(place);
+                        }
+                    }
+                }
+                continue;
+            }
+            learn = false;
             pos = at;
             const auto& field = FieldAt(table, ReadU8());
             field.read(scratch, *this);
-            if (target) target->ApplyPatch(field, scratch);
+            if (known) registry.ApplyPatch(field, scratch);
             field.clear(scratch, *this);
             at = pos;
+        }
+        if constexpr (bulk) {
+            if (learn) shape.Learn(BulkReaderFor<Registry>(bulkPlaces, count), count, places, indices, at - head - 1);
         }
     }
     pos = at;

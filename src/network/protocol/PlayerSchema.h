@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,6 +58,11 @@ struct PlayerSchema {
     static constexpr std::string_view kSchemaName = "PlayerSchema";
     static const SchemaTable<PlayerSchema>& Schema();
     TDR_SYNC_FIELD_VISITOR(PlayerSchema, TDR_PLAYER_SCHEMA_FIELDS)
+    // The fields the server patches for many ships in one message: every sailing ship's position and heading,
+    // and a ship's hp in a fight. The patch reader reads entries made of these alone as a unit.
+    static constexpr std::array<std::uint8_t, 3> BulkPatchFields() {
+        return {IndexOf("position"), IndexOf("positionDirection"), IndexOf("hp")};
+    }
 
     SyncText entityType;
     SyncText id;

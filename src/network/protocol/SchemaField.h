@@ -70,6 +70,9 @@ struct SchemaTable {
         if (index >= slot.size() || slot[index] == 0) return nullptr;
         return &fields[slot[index] - 1];
     }
+    // The field of an index the table declares, without the check: a caller that does not use it leaves no
+    // look-up behind.
+    const SchemaField<R>& At(std::uint8_t index) const { return fields[slot[index] - 1u]; }
 };
 
 namespace schema_detail {
@@ -199,10 +202,13 @@ constexpr auto Field(std::string_view name, NetworkSyncAttribute sync) {
 #define TDR_SYNC_TABLE_ENTRY(Record, member, index, type) TDR_SYNC_FIELD(Record, member, index, type),
 #define TDR_SYNC_VISIT_CASE(Record, member, index, type) \
     case index: return visit.template operator()<&Record::member, ::network::ParseWireType(type), index>();
+#define TDR_SYNC_INDEX_CASE(Record, member, index, type) \
+    if (name == #member) return index;
 
 // Declares the record's VisitField(wireIndex, visit, other): visit.template operator()<&Record::member, wire
 // type, wire index>() for a declared index, other() for any other. The patch reader decodes, stores and
 // empties a member through it with the member and its type known where it is compiled, not through a pointer.
+// And IndexOf(name): the wire index of a field name, 0 for none.
 #define TDR_SYNC_FIELD_VISITOR(Record, FIELDS) \
     template <class Visit, class Other> \
     static constexpr decltype(auto) VisitField(unsigned wireIndex, Visit&& visit, Other&& other) { \
@@ -210,6 +216,10 @@ constexpr auto Field(std::string_view name, NetworkSyncAttribute sync) {
             FIELDS(TDR_SYNC_VISIT_CASE, Record) \
         default: return other(); \
         } \
+    } \
+    static constexpr int IndexOf(std::string_view name) { \
+        FIELDS(TDR_SYNC_INDEX_CASE, Record) \
+        return 0; \
     }
 
 // Whether a member of type T holds values of wire type W that the patch reader decodes straight from the
