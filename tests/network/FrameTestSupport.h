@@ -7,6 +7,7 @@
 
 #include "world/ChatView.h"
 #include "network/protocol/FrameHandlers.h"
+#include "network/protocol/FrameScope.h"
 #include "network/protocol/SyncRegistry.h"
 
 namespace frametest {
@@ -59,6 +60,17 @@ public:
 
 private:
     std::string patching;
+};
+
+// The same, read by the decoder with its own type: patch bodies take the route of the client's registries,
+// with direct calls and whole bulk entries at once.
+template <class R>
+class DirectRecordingRegistry final : public RecordingRegistry<R> {
+public:
+    bool ReadPatchBody(network::FrameScope& scope) override {
+        scope.ReadPatches(*this);
+        return true;
+    }
 };
 
 class RecordingChat : public world::ChatView {
