@@ -15,7 +15,8 @@ if [ -x "$server" ]; then
   server_pid=$!
   trap 'kill $server_pid 2>/dev/null || true; rm -rf "$state"' EXIT
   for _ in $(seq 50); do [ -s "$state/ca.pem" ] && break; sleep 0.1; done
-  "$build/tidereach" --server 127.0.0.1 --ws-port 7777 --api-port 7776 --ca-file "$state/ca.pem" "$@"
+  "$build/tidereach" --server 127.0.0.1 --ws-port 7777 --api-port 7776 --ca-file "$state/ca.pem" \
+    --website https://127.0.0.1:7776 "$@"
 else
   # no local game server in this build: a short headless run that shows the scene comes up
   "$build/tidereach" --headless --frames 60 --screenshot "$build/smoke.png" "$@"

@@ -42,7 +42,7 @@ struct Live {
     Live() {
         world.Start();
         server.Start();
-        if (!client.Build(server)) std::abort();
+        if (!client.Build(server) || !client.SignIn("Guest", "harbor")) std::abort();
         projectiles = client.Network().GetComponent<world::ProjectilesNetwork>();
         // until the whole map is in and the fades are over
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 namespace app {
 
@@ -22,6 +23,20 @@ bool ValidHost(const std::string& host) {
     for (unsigned char c : host)
         if (!(std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '_')) return false;
     return true;
+}
+
+// The website's address goes into the download area's addresses: https and a host with an optional port,
+// nothing that could add a path, a query or credentials.
+bool ValidWebsite(const std::string& address) {
+    constexpr std::string_view kScheme = "https://";
+    if (address.rfind(kScheme, 0) != 0) return false;
+    std::string host = address.substr(kScheme.size());
+    if (auto colon = host.rfind(':'); colon != std::string::npos) {
+        long long port = 0;
+        if (!ParseNumber(host.substr(colon + 1), 1, 65535, port)) return false;
+        host.resize(colon);
+    }
+    return ValidHost(host);
 }
 }  // namespace
 
@@ -95,6 +110,14 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.apiPort = static_cast<int>(n);
         } else if (a == "--ca-file") {
             if (!value(o.caFile)) return std::nullopt;
+        } else if (a == "--website") {
+            if (!value(o.website)) return std::nullopt;
+            if (!ValidWebsite(o.website)) {
+                error = "--website: not an https address of a host: " + o.website;
+                return std::nullopt;
+            }
+        } else if (a == "--updater-demo") {
+            o.updaterDemo = true;
         } else {
             error = "unknown option: " + a;
             return std::nullopt;
@@ -106,7 +129,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
 std::string AppOptions::Usage() {
     return "usage: tidereach [--headless] [--frames N] [--screenshot FILE.png] [--assets DIR] [--config-dir DIR]\n"
            "                 [--data-dir DIR] [--width W] [--height H] [--renderer auto|accelerated|software]\n"
-           "                 [--server HOST] [--ws-port N] [--api-port N] [--ca-file FILE]\n";
+           "                 [--server HOST] [--ws-port N] [--api-port N] [--ca-file FILE]\n"
+           "                 [--website https://HOST[:PORT]] [--updater-demo]\n";
 }
 
 std::filesystem::path AppOptions::DefaultAssetsDir(const std::filesystem::path& executable) {

@@ -24,6 +24,10 @@ struct AppOptions {
     int wsPort = 0;
     int apiPort = 0;
     std::string caFile;
+    // The game website ("https://host[:port]"): empty means the build's default.
+    std::string website;
+    // Runs the self-updater at start against the desktop's stand-in installer, so its flow can be seen.
+    bool updaterDemo = false;
     bool help = false;
 
     // Parses argv; an unknown flag or a bad value gives an error text.

@@ -17,6 +17,8 @@
 #include "platform/Browser.h"
 #include "platform/CredentialStore.h"
 #include "platform/HttpClient.h"
+#include "platform/JavaInstallBridge.h"
+#include "platform/StandInInstallBridge.h"
 #include "portal/Build.h"
 #include "scene/CameraControl.h"
 #include "scene/FixedWorldCamera.h"
@@ -29,6 +31,8 @@
 #include "ui/text/FontLibrary.h"
 #include "uikit/TranslationManager.h"
 #include "uikit/UIFactory.h"
+#include "updater/AndroidSelfUpdater.h"
+#include "updater/ApplicationHost.h"
 #include "world/ActionsNetwork.h"
 #include "world/ChatNetwork.h"
 #include "world/MapNetwork.h"
@@ -49,6 +53,7 @@ void ApplyEndpoints(const AppOptions& options) {
     if (options.wsPort > 0) endpoints.wsPort = options.wsPort;
     if (options.apiPort > 0) endpoints.apiPort = options.apiPort;
     if (!options.caFile.empty()) endpoints.caFile = options.caFile;
+    if (!options.website.empty()) endpoints.website = options.website;
     platform::HttpClientOptions http;
     http.caFile = endpoints.caFile;
     platform::HttpClient::ConfigureCurrent(http);
@@ -93,6 +98,28 @@ engine::SceneObject& CreateInterface(engine::Engine& engine) {
     return uiRoot;
 }
 
+// The desktop's stand-in installer for the updater's demonstration: the first install asks for the permission
+// (which the stand-in settings screen grants), then the installation takes about two seconds.
+std::shared_ptr<platform::InstallBridge> DemoInstaller() {
+    auto bridge = std::make_shared<platform::StandInInstallBridge>();
+    bridge->installedVersionCode = 1;
+    bridge->installAllowed = false;
+    bridge->pendingPolls = 120;
+    return bridge;
+}
+
+// The self-updater covers the interface at start where the device has an installer; on the desktop only when
+// asked for, against the stand-in installer.
+void PlaceSelfUpdater(engine::Scene& scene, engine::SceneObject& uiRoot, const AppOptions& options) {
+    std::shared_ptr<platform::InstallBridge> bridge =
+        options.updaterDemo ? DemoInstaller() : platform::JavaInstallBridge::ForThisDevice();
+    if (!bridge) return;
+    auto& selfUpdater = uiRoot.AddComponent<updater::AndroidSelfUpdater>();
+    selfUpdater.bridge = std::move(bridge);
+    const std::string website = network::ServerEndpoints::Current().website;
+    selfUpdater.host = std::make_shared<updater::ApplicationHost>(scene.app, website);
+}
+
 }  // namespace
 
 void GameScene::Build(engine::Engine& engine, const AppOptions& options, const Services& services) {
@@ -119,8 +146,10 @@ void GameScene::Build(engine::Engine& engine, const AppOptions& options, const S
     auto& translations = scene.CreateObject("Translations").AddComponent<uikit::TranslationManager>();
     translations.uiGo = &uiRoot;
 
-    // The network object: the socket, the session and the per-kind handlers.
+    // The network object: the socket, the session and the per-kind handlers; inactive until the login screen
+    // hands over with a fresh token.
     auto& net = scene.CreateObject("Network");
+    net.SetActive(false);
     auto& socket = net.AddComponent<network::GameSocket>();
     auto& players = net.AddComponent<world::PlayersNetwork>();
     auto& projectiles = net.AddComponent<world::ProjectilesNetwork>();
@@ -145,9 +174,10 @@ void GameScene::Build(engine::Engine& engine, const AppOptions& options, const S
     actions.client = &session;
     cameraObject.AddComponent<scene::CameraControl>().playersNetwork = &players;
 
-    const hud::BuildContext interface{&uiRoot, &session, &players, &actions, &map, &chat};
+    hud::BuildContext interface{&uiRoot, &session, &players, &actions, &map, &chat};
     hud::Build(interface);
     portal::Build(interface);
+    PlaceSelfUpdater(scene, uiRoot, options);
 }
 
 }  // namespace app

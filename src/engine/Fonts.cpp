@@ -2,8 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "engine/Log.h"
@@ -13,12 +16,21 @@ namespace engine {
 
 namespace {
 struct OpenFonts {
-    std::map<std::pair<std::string, int>, TTF_Font*> byKey;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> byKey;
+    std::set<std::string> warned;
+    // a file that failed to open shares the fallback's font: each font is closed once
     ~OpenFonts() {
+        std::set<TTF_Font*> open;
         for (auto& [k, f] : byKey)
-            if (f) TTF_CloseFont(f);
+            if (f) open.insert(f);
+        for (TTF_Font* f : open) TTF_CloseFont(f);
     }
 };
+
+OpenFonts& Cache() {
+    static OpenFonts fonts;
+    return fonts;
+}
 
 std::string FileFor(Resources* resources, const std::string& name) {
     if (resources)
@@ -34,21 +46,29 @@ std::string Fonts::FallbackFile() {
     return {};
 }
 
-TTF_Font* Fonts::Get(Resources* resources, const std::string& name, int pixelSize) {
-    static OpenFonts fonts;
-    if (pixelSize < 1) pixelSize = 1;
-    if (pixelSize > 512) pixelSize = 512;
-    std::string file = FileFor(resources, name);
+TTF_Font* Fonts::Open(const std::string& file, int pixelSize, int style) {
+    OpenFonts& fonts = Cache();
+    pixelSize = std::clamp(pixelSize, 1, 512);
     if (file.empty()) return nullptr;
-    auto key = std::make_pair(file, pixelSize);
+    auto key = std::make_tuple(file, pixelSize, style);
     if (auto it = fonts.byKey.find(key); it != fonts.byKey.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Error(std::string("Cannot start the font engine: ") + TTF_GetError());
         return fonts.byKey[key] = nullptr;
     }
     TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!f) Log::Warning("Font not available: " + name);
+    if (!f) {
+        if (fonts.warned.insert(file).second) Log::Warning("Font not available, using the fallback: " + file);
+        const std::string fallback = FallbackFile();
+        if (fallback != file) return fonts.byKey[key] = Open(fallback, pixelSize, style);
+        return fonts.byKey[key] = nullptr;
+    }
+    if (style) TTF_SetFontStyle(f, style);
     return fonts.byKey[key] = f;
+}
+
+TTF_Font* Fonts::Get(Resources* resources, const std::string& name, int pixelSize) {
+    return Open(FileFor(resources, name), pixelSize);
 }
 
 }  // namespace engine

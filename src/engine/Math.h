@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -55,5 +56,22 @@ constexpr float kRad2Deg = 180.0f / 3.14159265358979323846f;
 
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+// To the nearest whole number, ties to the even neighbour (24.5 to 24, 25.5 to 26), written out so it does not
+// depend on the floating-point environment's rounding mode.
+inline double RoundHalfToEven(double v) {
+    double below = std::floor(v);
+    double fraction = v - below;
+    if (fraction > 0.5) return below + 1;
+    if (fraction < 0.5) return below;
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+// Equal up to float rounding: the difference is below a millionth of the larger magnitude (and never below
+// a few of the smallest floats), so a value written and read back counts as unchanged.
+inline bool Approximately(float a, float b) {
+    float larger = std::fabs(a) > std::fabs(b) ? std::fabs(a) : std::fabs(b);
+    float tolerance = 1e-6f * larger;
+    float floor = 8.0f * std::numeric_limits<float>::denorm_min();
+    return std::fabs(b - a) < (tolerance > floor ? tolerance : floor);
+}
 
 }  // namespace engine

@@ -32,6 +32,7 @@ SDL_Texture* TiledSpriteRenderer::OpaqueTile(const RenderContext& ctx, Color tin
                 p = 0xff000000u | (cr << 16) | (cg << 8) | cb;
             }
         baked = std::make_unique<Texture>(copy, s->name + " (tinted)");
+        ++bakes;
     }
     SDL_Texture* tex = baked->GetSdlTexture(ctx.sdl);
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
@@ -42,11 +43,11 @@ Texture* TiledSpriteRenderer::Tiling(const RenderContext& ctx, Vec2 tilePx) {
     // the frame's own layout makes the copy a plain memory copy in software
     const Uint32 format = ctx.frame && ctx.frame->format->BytesPerPixel == 4 ? ctx.frame->format->format
                                                                            : Uint32{SDL_PIXELFORMAT_ARGB8888};
-    if (tiling && tilingFrom == baked.get() && tilingTile == tilePx && tilingScreenW == ctx.screenWidth &&
+    if (tiling && tilingFrom == bakes && tilingTile == tilePx && tilingScreenW == ctx.screenWidth &&
         tilingScreenH == ctx.screenHeight && tilingFormat == format)
         return tiling.get();
     tiling.reset();
-    tilingFrom = baked.get();
+    tilingFrom = bakes;
     tilingTile = tilePx;
     tilingScreenW = ctx.screenWidth;
     tilingScreenH = ctx.screenHeight;

@@ -37,7 +37,9 @@ private:
     Color bakedTint{-1, -1, -1, -1};
 
     std::unique_ptr<Texture> tiling;
-    const Texture* tilingFrom = nullptr;  // the baked tile it was laid from
+    // which bake the tiling was laid from: a count, not the baked texture's address, which a new bake may reuse
+    unsigned bakes = 0;
+    unsigned tilingFrom = 0;
     Vec2 tilingTile{-1, -1};
     int tilingScreenW = 0, tilingScreenH = 0;
     unsigned tilingFormat = 0;

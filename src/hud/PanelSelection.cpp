@@ -1,12 +1,10 @@
 #include "hud/PanelSelection.h"
 
 #include "ui/Panel.h"
-#include "ui/UIDocument.h"
 
 namespace hud {
 
-void PanelSelection::ClearSelection() {
-    if (auto* document = GetComponent<ui::UIDocument>()) document->GetPanel().ClearFocus();
-}
+// The interface is several documents (the HUD, the login screen, the dialogs): none keeps a focused element.
+void PanelSelection::ClearSelection() { ui::Panel::ClearSelectionInAllPanels(); }
 
 }  // namespace hud

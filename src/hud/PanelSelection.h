@@ -4,7 +4,7 @@
 
 namespace hud {
 
-// The interface's current selection as the session clears it: the focus of the UI document on this object.
+// The interface's current selection as the session clears it: the focus of every document.
 class PanelSelection : public engine::Component, public world::SelectionView {
 public:
     void ClearSelection() override;

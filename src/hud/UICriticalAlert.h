@@ -6,18 +6,14 @@
 
 namespace hud {
 
-// The alert dialog. Only a recording of what it was asked to show exists so far; the dialog comes with its unit.
+// The modal alert (title, message, OK) through which server and request errors reach the player. It lives on
+// its own object with its own document and owns all of that document: showing replaces what it showed, and
+// closing empties it. There is no queue: the last Show wins.
 class UICriticalAlert : public engine::Component, public world::AlertView {
 public:
-    std::string shownTitle;
-    std::string shownMessage;
-    int shownCount = 0;
-
-    void Show(const std::string& message, const std::string& title) override {
-        shownTitle = title;
-        shownMessage = message;
-        ++shownCount;
-    }
+    // Both texts pass the translate hook.
+    void Show(const std::string& message, const std::string& title) override;
+    void Close();
 };
 
 }  // namespace hud

@@ -13,7 +13,6 @@ void ResetProcessState() {
     WebRequest::CurrentOptions() = {};
     PerformanceStats::displayPing = 0;
     PerformanceStats::rxBytesPerSecond = 0;
-    PerformanceStats::framesPerSecond = 0;
 }
 
 }  // namespace network

@@ -307,6 +307,11 @@ HttpClient& HttpClient::Current() {
     return client;
 }
 
-void HttpClient::ConfigureCurrent(HttpClientOptions options) { SharedOptions() = std::move(options); }
+void HttpClient::ConfigureCurrent(HttpClientOptions options) {
+    SharedOptions() = options;
+    // the shared client may be in use already (a reset, another scene in the process): its next transfers
+    // take the new options
+    Current().impl->options = std::move(options);
+}
 
 }  // namespace platform

@@ -81,7 +81,8 @@ public:
 
     // The client the game uses; the app polls it once per frame.
     static HttpClient& Current();
-    // Options of the shared client; call before its first use (the app does from the command line).
+    // Options of the shared client (the app sets them from the command line); transfers started afterwards
+    // use them.
     static void ConfigureCurrent(HttpClientOptions options);
 
     // "a=1&b=x%20y" from fields.

@@ -1,5 +1,6 @@
 #include "uikit/TextUtils.h"
 
+#include "network/records/BoundedJson.h"
 #include "uikit/Rounding.h"
 #include "uikit/TextCulture.h"
 
@@ -27,29 +28,7 @@ void AppendHex(std::uint8_t byte, std::string& out) {
 }
 
 // Deeper documents parse, but copying or printing them recurses once per level and can exhaust the stack.
-constexpr int kMaxJsonDepth = 128;
-
-bool NestsDeeperThan(std::string_view json, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < json.size(); ++i) {
-        char c = json[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
+constexpr std::size_t kMaxJsonDepth = 128;
 
 }  // namespace
 
@@ -123,15 +102,10 @@ std::string TextUtils::ToHex(std::span<const std::uint8_t> data, int offset, int
 }
 
 ParseResult<TextUtils::JsonObject> TextUtils::ParseJsonObject(std::string_view json) {
-    if (NestsDeeperThan(json, kMaxJsonDepth)) {
-        return ParseResult<JsonObject>::Failure("JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-    }
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(json.begin(), json.end());
-    } catch (const nlohmann::json::exception& e) {
-        return ParseResult<JsonObject>::Failure(e.what());
-    }
+    std::string error;
+    if (!network::json::ParseBounded(json, document, error, kMaxJsonDepth))
+        return ParseResult<JsonObject>::Failure("not a JSON object: " + error);
     if (!document.is_object()) {
         return ParseResult<JsonObject>::Failure(std::string("expected a JSON object, got ") + document.type_name());
     }

@@ -25,7 +25,7 @@ public:
     using JsonObject = std::map<std::string, nlohmann::json>;
 
     // Whole numbers grouped by three with no-break spaces, in the fixed culture "cs-CZ" whatever the
-    // device's locale; a float is rounded half to even.
+    // device's locale; a float is rounded to the nearest whole number, halves away from zero.
     static std::string FormatNumber(int value);
     static std::string FormatNumber(std::int64_t value);
     static std::string FormatNumber(float value);

@@ -22,7 +22,7 @@ FrameHandlers& WebSocketConnection::Handlers() {
 }
 
 void WebSocketConnection::OnFrame(std::span<const std::uint8_t> message) {
-    PerformanceStats::rxBytesPerSecond += static_cast<double>(message.size());
+    PerformanceStats::AddReceivedBytes(message.size());
     FrameHandlers& handlers = Handlers();
     handlers.chat = chatNetwork.Get();
     if (!FrameScope::DecodeMessage(message, handlers, traceReads)) return;

@@ -30,6 +30,13 @@ TEST(AppOptionsTest, ParsesFlagsAndRejectsBadValues) {
         {{"--renderer", "vulkan"}, false, "not auto, accelerated or software"},
         {{"--renderer"}, false, "needs a value"},
         {{"--bogus"}, false, "unknown option"},
+        {{"--website", "https://127.0.0.1:7776", "--updater-demo"}, true, ""},
+        {{"--website", "https://tidereach.net"}, true, ""},
+        {{"--website", "http://tidereach.net"}, false, "not an https address"},
+        {{"--website", "https://tidereach.net/download"}, false, "not an https address"},
+        {{"--website", "https://user@tidereach.net"}, false, "not an https address"},
+        {{"--website", "https://tidereach.net:99999"}, false, "not an https address"},
+        {{"--website"}, false, "needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -56,6 +63,12 @@ TEST(AppOptionsTest, KeepsTheValuesGiven) {
     EXPECT_EQ(o->configDir, "/tmp/x");
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->renderer, engine::RendererBackend::Auto);
+    EXPECT_FALSE(o->updaterDemo);
+    EXPECT_EQ(o->website, "");
+    auto demo = AppOptions::Parse({"--updater-demo", "--website", "https://127.0.0.1:7776"}, error);
+    ASSERT_TRUE(demo);
+    EXPECT_TRUE(demo->updaterDemo);
+    EXPECT_EQ(demo->website, "https://127.0.0.1:7776");
     for (auto [name, backend] : {std::pair{"accelerated", engine::RendererBackend::Accelerated},
                                  std::pair{"software", engine::RendererBackend::Software}}) {
         auto forced = AppOptions::Parse({"--renderer", name}, error);

@@ -16,9 +16,9 @@ TEST(GameSceneTest, TheSceneHasAnEventSystemForThePointerTest) {
     engine::FakeClock clock;
     engine::EngineOptions options;
     options.render = false;
-    engine::Engine engine(clock, options);
-    engine::MemorySettingsStore settings;
+    engine::MemorySettingsStore settings;  // before the engine, whose teardown saves them
     platform::MemoryCredentialStore credentials;
+    engine::Engine engine(clock, options);
     app::GameScene::Build(engine, app::AppOptions{}, {&settings, &credentials});
     EXPECT_EQ(engine.scene.FindObjectsOfType<ui::EventSystem>(true).size(), 1u);
 }

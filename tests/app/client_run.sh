@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole client as a player starts it: the local game server, then the built client headless against it for
-# a few seconds and through its quit. Fails when the client exits with anything but 0 (a sanitizer report
-# included) or never opened the game socket.
+# a few seconds and through its quit. Nobody signs in, so the client waits on its login screen. Fails when the
+# client exits with anything but 0 (a sanitizer report included) or talks to the game server before signing in.
 # usage: client_run.sh CLIENT DEVSERVER FRAMES
 set -euo pipefail
 client="$1"
@@ -41,8 +41,9 @@ if [ "$status" -ne 0 ]; then
   echo "the client exited with $status" >&2
   exit 1
 fi
-if ! grep -q '"kind":"connection"' "$state/record.jsonl"; then
-  echo "the client never opened the game socket" >&2
+if [ -s "$state/record.jsonl" ]; then
+  echo "the client talked to the game server before signing in:" >&2
+  cat "$state/record.jsonl" >&2
   exit 1
 fi
-echo "the client ran $frames frames against the local game server and quit cleanly"
+echo "the client ran $frames frames on its login screen and quit cleanly"

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "devserver/DownloadArea.h"
+#include "platform/FileHash.h"
 #include "devserver/QueryString.h"
 #include "platform/HttpClient.h"
 #include <chrono>
@@ -109,6 +111,47 @@ TEST(DevServerTest, ServesOnlyFilesInsideItsFixturesFolder) {
         ASSERT_TRUE(t->HasReply());
         EXPECT_EQ(t->Status(), c.status);
         EXPECT_EQ(t->Body().find("secret"), std::string::npos);
+    }
+}
+
+// The website's download area: the version text, the package and its digest, which fits the package served;
+// a fixtures folder without them answers 404.
+TEST(DevServerTest, ServesTheDownloadAreaWithTheDigestOfItsPackage) {
+    testsupport::TempDir dir;
+    devserver::DevServerOptions options;
+    options.caOut = (dir.Path() / "ca.pem").string();
+    devserver::DevServer server(options);
+    server.Start();
+    platform::HttpClient client(platform::HttpClientOptions{options.caOut});
+    auto get = [&](const std::string& path) {
+        platform::HttpRequest request;
+        request.url = server.ApiUrl(path);
+        return Send(client, request);
+    };
+    auto version = get(devserver::DownloadArea::kVersionPath);
+    auto package = get(devserver::DownloadArea::kPackagePath);
+    auto digest = get(devserver::DownloadArea::kDigestPath);
+    ASSERT_TRUE(version->HasReply() && package->HasReply() && digest->HasReply());
+    EXPECT_EQ(version->Body(), "0.2.0\n");
+    EXPECT_EQ(package->Status(), 200);
+    EXPECT_NE(package->Body().find("versionName: 0.2.0"), std::string::npos);
+    std::ofstream(dir.Path() / "package", std::ios::binary) << package->Body();
+    EXPECT_EQ(digest->Body(), *platform::FileHash::Sha256Hex(dir.Path() / "package") + "  TDR_Android.apk\n");
+
+    devserver::DevServerOptions bare = options;
+    bare.fixturesDir = dir.Path().string();
+    bare.caOut = (dir.Path() / "bare-ca.pem").string();
+    devserver::DevServer empty(bare);
+    empty.Start();
+    platform::HttpClient bareClient(platform::HttpClientOptions{bare.caOut});
+    for (const char* path : {devserver::DownloadArea::kVersionPath, devserver::DownloadArea::kPackagePath,
+                             devserver::DownloadArea::kDigestPath}) {
+        SCOPED_TRACE(path);
+        platform::HttpRequest request;
+        request.url = empty.ApiUrl(path);
+        auto t = Send(bareClient, request);
+        ASSERT_TRUE(t->HasReply());
+        EXPECT_EQ(t->Status(), 404);
     }
 }
 

@@ -2,6 +2,8 @@
 // played at once, a driven clock, the account and the chat history from the API, and the map change's close.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "WorldTestSupport.h"
 #include "devserver/DevServer.h"
 #include "devserver/ScriptedWorld.h"
@@ -32,15 +34,23 @@ protected:
         return sockettest::PumpUntil(done, [this] { socket->Drain(); });
     }
     void Send(const json& command) { socket->SendText(command.dump()); }
-    json Get(const std::string& path) {
+    json Get(const std::string& path) { return Request(path, std::nullopt, 200); }
+    json Post(const std::string& path, platform::HttpFields form, long status = 200) {
+        return Request(path, std::move(form), status);
+    }
+    json Request(const std::string& path, std::optional<platform::HttpFields> form, long status) {
         platform::HttpClientOptions options;
         options.caFile = server.CaFile();
         platform::HttpClient client(options);
         platform::HttpRequest request;
         request.url = server.ApiUrl(path);
+        if (form) {
+            request.method = platform::HttpMethod::Post;
+            request.form = std::move(*form);
+        }
         auto transfer = client.Send(request);
         sockettest::PumpUntil([&] { return transfer->IsDone(); }, [&] { client.Poll(); });
-        EXPECT_EQ(transfer->Status(), 200);
+        EXPECT_EQ(transfer->Status(), status) << path;
         return json::parse(transfer->Body(), nullptr, false);
     }
 
@@ -85,6 +95,42 @@ TEST_F(ScriptedWorldTest, TheMapOnConnectingThenCommandsAndTheClockMoveIt) {
     EXPECT_EQ(closes, std::vector<int>{3001});
     EXPECT_EQ(Get("/me")["Map"]["name"], "Coral Bay");
     socket->Close();
+}
+
+TEST_F(ScriptedWorldTest, TheMapListBonusMapsAndTheSurveyAnswerFromTheWorld) {
+    // the world's maps, then its bonus maps, as a bare list without grids
+    json maps = Get("/maps");
+    ASSERT_TRUE(maps.is_array());
+    ASSERT_EQ(maps.size(), 3u);
+    EXPECT_EQ(maps[0]["name"], "Harbor");
+    EXPECT_EQ(maps[1]["name"], "Coral Bay");
+    EXPECT_FALSE(maps[0].contains("gridData"));
+    EXPECT_EQ(maps[2]["name"], "Trinity");
+    EXPECT_EQ(maps[2]["isCustom"], 1);
+
+    json pieces = Get("/bonus-maps/my-list?mapId=90");
+    ASSERT_EQ(pieces["message"].size(), 1u);
+    json owned = json::parse(pieces["message"][0]["pieces"].get<std::string>());
+    EXPECT_EQ(owned.size(), 64u);
+    EXPECT_EQ(owned["64"], 1);
+    EXPECT_TRUE(Get("/bonus-maps/my-list?mapId=2")["message"].empty());
+
+    // a claim completes the map once and gives its item
+    EXPECT_EQ(Post("/bonus-maps/claim", {{"mapId", "90"}})["message"], "Claimed");
+    EXPECT_EQ(Post("/bonus-maps/claim", {{"mapId", "90"}}, 400)["message"], "Bonus map already claimed");
+    EXPECT_EQ(Post("/bonus-maps/claim", {{"mapId", "x"}}, 400)["message"], "No such bonus map");
+    std::int64_t items = 0;
+    world.Inspect([&](devserver::World& w) { items = devserver::CountOf(w.Player().items, "map_trinity"); });
+    EXPECT_EQ(items, 1);
+
+    // the survey: answered once per account, with its pearls
+    std::uint32_t pearls = 0;
+    world.Inspect([&](devserver::World& w) { pearls = w.Player().pearls; });
+    EXPECT_EQ(Post("/user/marketing-source", {{"source", "Friends"}})["tag"], "ok");
+    EXPECT_EQ(Post("/user/marketing-source", {{"source", "Google"}}, 400)["message"], "Already answered");
+    json me = Get("/me");
+    EXPECT_EQ(me["marketingSource"], "Friends");
+    EXPECT_EQ(me["pearls"], pearls + devserver::World::kSurveyPearls);
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ TEST(WorldTest, ChatLinesEchoToTheirChannelAndJoinItsHistory) {
         {{{"channelId", "s0"}, {"message", "ahoy"}}, "s0"},
         {{{"channelId", "gTDR"}, {"message", "to the guild"}}, "gTDR"},
         {{{"channelId", "<b>"}, {"message", "odd channel"}}, "s0"},
+        {{{"channelId", "gKRK"}, {"message", "into another guild"}}, nullptr},
         {{{"channelId", "s0"}, {"message", ""}}, nullptr},
         {{{"channelId", "s0"}, {"message", 7}}, nullptr},
         {"not an object", nullptr},
@@ -172,6 +173,13 @@ TEST(WorldTest, ChatLinesEchoToTheirChannelAndJoinItsHistory) {
         EXPECT_EQ(history.substr(history.size() - line.size()), line);
     }
     EXPECT_EQ(p.world.ChatHistory("s0").rfind("<b>captain</b>: ahoy\n<b>rival</b>:", 0), 0u);
+    EXPECT_EQ(p.world.ChatHistory("gKRK").find("into another guild"), std::string::npos);
+
+    // a player's name and words are shown as written: no tag of theirs reaches the chat's markup
+    p.stream.Clear();
+    p.Command("chat", {{"channelId", "s0"}, {"message", "</b><color=red>SYSTEM"}});
+    ASSERT_EQ(p.stream.chat.lines.size(), 1u);
+    EXPECT_EQ(p.stream.chat.lines[0].text, "<b>Guest:</b> <noparse><</noparse>/b><noparse><</noparse>color=red>SYSTEM\n");
 
     // an overlong line is cut between two characters, never inside one
     std::string longLine = "a";
@@ -182,6 +190,38 @@ TEST(WorldTest, ChatLinesEchoToTheirChannelAndJoinItsHistory) {
     std::string echoed = p.stream.chat.lines[0].text;
     EXPECT_EQ(echoed, "<b>Guest:</b> " + longLine.substr(0, 1023) + "\n");
     EXPECT_NO_THROW(json(p.world.ChatHistory("s0")).dump());
+}
+
+TEST(WorldTest, AUserNameChangeKeepsToTheRulesAndRenamesTheShipForEveryone) {
+    Played p;
+    struct Case {
+        const char* name;
+        bool accepted;
+        const char* message;
+    } cases[] = {
+        {"ab", false, "A username has 3 to 16 letters, digits, _ or -."},
+        {"seventeen_letters", false, "A username has 3 to 16 letters, digits, _ or -."},
+        {"two words", false, "A username has 3 to 16 letters, digits, _ or -."},
+        {"<b>bold</b>", false, "A username has 3 to 16 letters, digits, _ or -."},
+        {"fisher", false, "This username is already taken."},
+        {"Sea-Dog_7", true, "Sea-Dog_7"},
+        {"Sea-Dog_7", true, "Sea-Dog_7"},  // the own name again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.stream.Clear();
+        auto change = p.world.ChangeUsername(c.name);
+        p.Command("none");
+        EXPECT_EQ(change.accepted, c.accepted);
+        EXPECT_EQ(change.message, c.message);
+        auto renamed = p.stream.Ships("patch", "1", "username");
+        ASSERT_EQ(renamed.size(), c.accepted ? 1u : 0u);
+        if (c.accepted) {
+            EXPECT_EQ(*renamed[0]->record.username, c.name);
+        }
+    }
+    EXPECT_EQ(p.world.Player().username, "Sea-Dog_7");
+    EXPECT_EQ(p.world.Account()["username"], "Sea-Dog_7");
 }
 
 TEST(WorldTest, ALogoutCountsDownThenLeavesAndTheNextJoinBringsTheShipBack) {

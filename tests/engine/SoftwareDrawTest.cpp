@@ -178,6 +178,31 @@ TEST_F(SoftwareDrawTest, TilingPictureLooksLikeTheTiles) {
     }
 }
 
+// The map's water colour arrives after the sea's first frames: every new tint lays the picture again, even when
+// the new tinted tile happens to sit where the old one was.
+TEST_F(SoftwareDrawTest, ANewTintLaysTheTilingAgain) {
+    auto& sea = scene.CreateObject("sea").AddComponent<engine::TiledSpriteRenderer>();
+    sea.drawMode = engine::TiledSpriteRenderer::DrawMode::Tile;
+    sea.SetSprite(resources.LoadSprite("Textures/quads"));
+    sea.SetSize({20, 20});
+    sea.material = std::make_shared<engine::Material>("Sea");
+    scene.Load();
+    struct Case {
+        Color tint;
+        std::array<int, 3> yellowBecomes;
+    };
+    const Case cases[] = {{{1, 1, 1, 1}, {255, 255, 0}}, {{0, 0.5f, 1, 1}, {0, 127, 0}}, {{1, 0, 0, 1}, {255, 0, 0}},
+                          {{1, 1, 1, 1}, {255, 255, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tint.r << "," << c.tint.g << "," << c.tint.b);
+        sea.material->SetColor(engine::Material::kColor, c.tint);
+        for (int frame = 0; frame < 2; ++frame) DrawOne(sea, true);
+        int tinted = 0;
+        for (const auto& px : Pixels()) tinted += Difference(px, c.yellowBecomes) <= 2;
+        EXPECT_GT(tinted, 160 * 120 / 8) << "the yellow quadrants show the new tint";
+    }
+}
+
 TEST(PixelBlendTest, LoopsMatchTheFormula) {
     const std::uint8_t colour[4] = {200, 17, 255, 255};
     auto expected = [](int d, int c, int a) { return (d * (255 - a) + c * a + 127) / 255; };

@@ -87,7 +87,9 @@ TEST(RichMarkupTest, ColoursByValueAndName) {
         SCOPED_TRACE(c.value);
         engine::Color got;
         EXPECT_EQ(engine::markup::ParseColor(c.value, got), c.ok);
-        if (c.ok) EXPECT_EQ(got, c.color);
+        if (c.ok) {
+            EXPECT_EQ(got, c.color);
+        }
     }
 }
 

@@ -114,8 +114,8 @@ TEST(RecordsTest, ServerFixturesDecode) {
              std::string error;
              if (!ParseEnvelope(json, r, error)) return error;
              const auto& m = r.message;
-             return expect(m.size() == 2 && m[0].price.ToString() == "4.99" && m[1].price.ToString() == "19.90" &&
-                               !m[0].paymentLink && m[1].Design && m[1].Design->baseMaxHp == 2400,
+             return expect(m.size() == 3 && m[1].price.ToString() == "4.99" && m[2].price.ToString() == "19.90" &&
+                               !m[1].paymentLink && !m[0].mainAssetPath && m[2].Design && m[2].Design->baseMaxHp == 1200,
                            "cash store items");
          }},
         {"user/logs.json",
@@ -138,7 +138,7 @@ TEST(RecordsTest, ServerFixturesDecode) {
              WebRequestResponse<std::vector<DataPlayerDesigns>> r;
              std::string error;
              if (!ParseEnvelope(json, r, error)) return error;
-             return expect(r.message.size() == 2 && r.message[1].Design && r.message[1].Design->speed == 2.1f, "dock");
+             return expect(r.message.size() == 1 && r.message[0].Design && r.message[0].Design->speed == 2.5f, "dock");
          }},
         {"guild.json",
          [&](const std::string& json) {
@@ -203,7 +203,8 @@ TEST(RecordsTest, ServerFixturesDecode) {
              WebRequestResponse<std::vector<DataItems>> r;
              std::string error;
              return ParseEnvelope(json, r, error)
-                        ? expect(r.message.size() == 1 && r.message[0].goldLevelFactor == 1.5f && !r.message[0].data,
+                        ? expect(r.message.size() == 7 && r.message[0].goldLevelFactor == 1.5f && !r.message[0].data &&
+                                     r.message[2].data == "{\"duration\": 10, \"cooldown\": 30}",
                                  "market items")
                         : error;
          }},
@@ -211,7 +212,7 @@ TEST(RecordsTest, ServerFixturesDecode) {
          [&](const std::string& json) {
              WebRequestResponse<std::vector<DataDesigns>> r;
              std::string error;
-             return ParseEnvelope(json, r, error) ? expect(r.message.size() == 1 && r.message[0].buyable, "ships")
+             return ParseEnvelope(json, r, error) ? expect(r.message.size() == 4 && r.message[3].requireWarship, "ships")
                                                   : error;
          }},
         {"quest/list.json",
@@ -220,7 +221,7 @@ TEST(RecordsTest, ServerFixturesDecode) {
              std::string error;
              if (!ParseEnvelope(json, r, error)) return error;
              const auto& q = r.message;
-             return expect(q.size() == 2 && q[0].QuestTasks && (*q[0].QuestTasks)[0].requiredCount == 2 &&
+             return expect(q.size() == 4 && q[0].QuestTasks && (*q[0].QuestTasks)[0].requiredCount == 2 &&
                                q[0].PlayerQuests && !q[1].PlayerQuests && (*q[1].QuestTasks)[0].cords == "[12 AB]",
                            "quests");
          }},

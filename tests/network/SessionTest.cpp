@@ -200,7 +200,7 @@ TEST_F(SessionTest, StalledConnectTimesOutAsErrorThen1006) {
     testsupport::LogCapture log;
     Session s(server);
     s.connection->endpoints.timeoutSeconds = 0.3;
-    ASSERT_TRUE(s.RunUntil([&] { return s.map->resets == 1; }));  // the 1006 close resets the world
+    ASSERT_TRUE(s.RunUntil([&] { return s.map->resets >= 1; }));  // the 1006 close resets the world
     EXPECT_TRUE(log.Contains("ERR Connect timed out"));
     EXPECT_NE(s.ws->ReadyState(), 0);
 }

@@ -9,8 +9,8 @@
 #include "devserver/DevServer.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "hud/UICriticalAlert.h"
 #include "world/ChatNetwork.h"
+#include "world/SessionViews.h"
 #include "network/socket/GameSocket.h"
 #include "world/MapNetwork.h"
 #include "world/PlayersNetwork.h"
@@ -63,12 +63,26 @@ private:
     }
 };
 
+// The alert as the session sees it, recording what it was asked to show.
+class RecordingAlert : public engine::Component, public world::AlertView {
+public:
+    std::string shownTitle;
+    std::string shownMessage;
+    int shownCount = 0;
+
+    void Show(const std::string& message, const std::string& title) override {
+        shownTitle = title;
+        shownMessage = message;
+        ++shownCount;
+    }
+};
+
 // The network object as the game scene holds it: the socket, the world's registries and the session wired to
 // them, beside the inactive login object and the critical alert.
 struct NetworkObject {
     engine::SceneObject* login = nullptr;
     engine::SceneObject* network = nullptr;
-    hud::UICriticalAlert* alert = nullptr;
+    RecordingAlert* alert = nullptr;
     network::GameSocket* ws = nullptr;
     world::MapNetwork* map = nullptr;
     world::PlayersNetwork* players = nullptr;
@@ -91,7 +105,7 @@ inline NetworkObject BuildNetworkObject(engine::Scene& scene, ServerAccess& acce
     NetworkObject n;
     n.login = &scene.CreateObject("Login");
     n.login->SetActive(false);
-    n.alert = &scene.CreateObject("Alert").AddComponent<hud::UICriticalAlert>();
+    n.alert = &scene.CreateObject("Alert").AddComponent<RecordingAlert>();
     n.network = &scene.CreateObject("Network");
     n.network->SetActive(false);
     n.ws = &n.network->AddComponent<network::GameSocket>();

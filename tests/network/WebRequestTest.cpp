@@ -130,6 +130,16 @@ TEST_F(WebRequestTest, TransportFailureGivesItsText) {
     EXPECT_EQ(outcome.error.find("HTTP "), std::string::npos) << outcome.error;
 }
 
+// A request that ends at once (here: an address the transport refuses outright) still answers on a later frame,
+// never inside the call that started it, so the caller's own code after StartRoutine runs first.
+TEST_F(WebRequestTest, CallbacksNeverRunInsideTheCallThatStartedTheRequest) {
+    network::WebRequest::CurrentOptions().apiBase = "unsupported-scheme://127.0.0.1:1";
+    Outcome outcome;
+    caller->StartRoutine(WebRequest::Get<std::string>("/now", outcome.OnSuccess(), outcome.OnError()));
+    EXPECT_EQ(outcome.errors, 0) << "answered while starting";
+    ASSERT_TRUE(RunFramesUntil(scene, [&] { return outcome.errors > 0; }, 5));
+}
+
 TEST_F(WebRequestTest, UnreadableBodiesAreLoggedAndCallNothing) {
     struct Case {
         const char* name;
@@ -241,8 +251,8 @@ TEST_F(WebRequestTest, ConcurrentRequestsEachGetTheirReply) {
     EXPECT_EQ(a.message, "first");
     EXPECT_EQ(a.tag, "a");
     EXPECT_EQ(b.error, "second");
-    ASSERT_EQ(items->size(), 2u);
-    EXPECT_EQ((*items)[0].price.ToString(), "4.99");
+    ASSERT_EQ(items->size(), 3u);
+    EXPECT_EQ((*items)[1].price.ToString(), "4.99");
     EXPECT_EQ(c.Calls(), 0);
     EXPECT_EQ(client->ActiveCount(), 1u);
     scene.Destroy(&caller->Object());  // the owner goes: its pending request goes with it

@@ -135,6 +135,27 @@ TEST_F(HttpClientTest, UnknownCaIsRefused) {
     EXPECT_TRUE(server.Records("request").empty());
 }
 
+TEST_F(HttpClientTest, TheSharedClientTakesNewOptionsAfterItsFirstUse) {
+    HttpRequest request;
+    request.url = server.ApiUrl("/me");
+    auto once = [&] {
+        HttpClient& shared = HttpClient::Current();
+        auto t = shared.Send(request);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!t->IsDone() && std::chrono::steady_clock::now() < deadline) {
+            shared.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return t->IsDone() && t->HasReply();
+    };
+    HttpClient::ConfigureCurrent({});
+    EXPECT_FALSE(once()) << "the server's CA is not trusted yet";
+    platform::HttpClientOptions options;
+    options.caFile = server.CaFile();
+    HttpClient::ConfigureCurrent(options);
+    EXPECT_TRUE(once());
+}
+
 TEST_F(HttpClientTest, AbandonEndsATransferAtOnce) {
     server.SetReply("/stall", devserver::HttpReply::Stalled());
     HttpRequest request;
@@ -237,6 +258,27 @@ TEST_F(HttpClientTest, APendingRequestThatGoesAbandonsItsTransfer) {
 
 TEST(HttpClientEncodeTest, FormEncodingEscapesEverythingButUnreserved) {
     EXPECT_EQ(HttpClient::EncodeForm({{"a b", "1&2"}, {"t", "+#%~._-"}}), "a%20b=1%262&t=%2B%23%25~._-");
+}
+
+// The shared client lives for the process; new options (another server's CA, the defaults after a reset) hold
+// for its next transfers.
+TEST_F(HttpClientTest, TheSharedClientTakesNewOptionsForItsNextTransfers) {
+    server.SetReply("/thing", {200, "ok", "text/plain"});
+    auto get = [&] {
+        HttpRequest request;
+        request.url = server.ApiUrl("/thing");
+        auto t = HttpClient::Current().Send(request);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!t->IsDone() && std::chrono::steady_clock::now() < deadline) {
+            HttpClient::Current().Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return t;
+    };
+    HttpClient::ConfigureCurrent({});
+    EXPECT_FALSE(get()->HasReply());  // the local server's CA is not trusted
+    HttpClient::ConfigureCurrent({server.CaFile()});
+    EXPECT_TRUE(get()->HasReply());
 }
 
 }  // namespace

@@ -33,6 +33,16 @@ inline std::string AssetsDir() {
 
 inline constexpr int kLocalId = 7;
 
+// Runs one field handler of the registry the way a patch does: a fresh record with that field set.
+template <class F>
+void PatchField(world::PlayersNetwork& registry, scene::MapEntity& ship, const char* field, F set) {
+    network::PlayerSchema r;
+    set(r);
+    auto handler = registry.FindHandler(field);
+    ASSERT_NE(handler, nullptr) << field;
+    handler(registry, ship, r);
+}
+
 // A 1280x720 scene with the generated assets, a fake clock, raw input with the project's actions, a
 // physics world, a camera, and the ship registry with a session that records its commands instead of
 // sending them (its object stays inactive: no socket, no reconnects).
@@ -122,14 +132,9 @@ struct ShipScene {
     }
     scene::MapEntity& AddLocal(engine::Vec2 at = {}) { return Add(Record(std::to_string(kLocalId), at)); }
 
-    // Runs one handler the way a patch does: a fresh record with one field set.
     template <class F>
     void Patch(scene::MapEntity& ship, const char* field, F set) {
-        network::PlayerSchema r;
-        set(r);
-        auto h = registry->FindHandler(field);
-        ASSERT_NE(h, nullptr) << field;
-        h(*registry, ship, r);
+        PatchField(*registry, ship, field, set);
     }
 
     engine::Vec2 WorldToScreen(engine::Vec2 world) const { return camera->WorldToScreen(world); }

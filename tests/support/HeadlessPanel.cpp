@@ -40,16 +40,18 @@ HeadlessPanel::~HeadlessPanel() {
     if (uikit::UIFactory::GetResources() == resources.get()) uikit::UIFactory::SetResources(nullptr);
 }
 
-void HeadlessPanel::Render(ui::Panel& panel, int frames) {
+void HeadlessPanel::Render(ui::Panel& panel, int frames) { Render(std::vector<ui::Panel*>{&panel}, frames); }
+
+void HeadlessPanel::Render(const std::vector<ui::Panel*>& panels, int frames) {
     if (!renderer) return;
-    panel.SetClock(&clock);
+    for (ui::Panel* panel : panels) panel->SetClock(&clock);
     for (int i = 0; i < frames; ++i) {
         clock.Advance(0.016);
-        panel.Update();
+        for (ui::Panel* panel : panels) panel->Update();
         auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
         SDL_SetRenderDrawColor(renderer, channel(background.r), channel(background.g), channel(background.b), 255);
         SDL_RenderClear(renderer);
-        panel.Draw(renderer);
+        for (ui::Panel* panel : panels) panel->Draw(renderer);
         SDL_RenderFlush(renderer);
     }
 }

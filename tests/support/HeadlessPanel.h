@@ -3,6 +3,7 @@
 // atlases and fonts from the generated assets, a render loop, a PNG under the build folder and a pixel probe.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Resources.h"
@@ -30,6 +31,8 @@ public:
     // Updates the panel (sized by the caller) and draws it over the background, frames times (layout callbacks
     // settle after the first); the panel runs on the fixture's clock, one 16-ms step per frame.
     void Render(ui::Panel& panel, int frames = 2);
+    // The same for several documents drawn over each other, in the order given (bottom first).
+    void Render(const std::vector<ui::Panel*>& panels, int frames = 2);
     // "<build>/screenshots/<name>.png"; false (and a message) on failure.
     bool SavePng(const std::string& name, std::string* path = nullptr) const;
     ui::Color Pixel(float x, float y) const;

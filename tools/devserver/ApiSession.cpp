@@ -1,9 +1,11 @@
 #include "devserver/ApiSession.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "devserver/DownloadArea.h"
 #include "devserver/QueryString.h"
 
 namespace devserver {
@@ -51,6 +53,11 @@ void ApiSession::Answer(http::request<http::string_body> req) {
     server.Record(record);
 
     HttpReply reply = ReplyFor(path, record);
+    {
+        std::lock_guard lock(server.mutex);
+        auto it = server.delays.find(path);
+        if (it != server.delays.end()) reply.delaySeconds = std::max(reply.delaySeconds, it->second);
+    }
     if (reply.stall) {
         std::lock_guard lock(server.mutex);
         server.parked.push_back(shared_from_this());
@@ -72,10 +79,23 @@ void ApiSession::Answer(http::request<http::string_body> req) {
         beast::get_lowest_layer(stream).socket().close(ignored);
         return;
     }
-    auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status),
-                                                                     req.version());
+    if (reply.delaySeconds > 0) {
+        auto timer = std::make_shared<asio::steady_timer>(server.io);
+        timer->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(reply.delaySeconds)));
+        timer->async_wait([self = shared_from_this(), timer, reply, version = req.version(),
+                           keepAlive = req.keep_alive()](beast::error_code ec) {
+            if (!ec) self->Write(reply, version, keepAlive);
+        });
+        return;
+    }
+    Write(reply, req.version(), req.keep_alive());
+}
+
+void ApiSession::Write(const HttpReply& reply, unsigned version, bool keepAlive) {
+    auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status), version);
     res->set(http::field::content_type, reply.contentType);
-    res->keep_alive(req.keep_alive());
+    res->keep_alive(keepAlive);
     res->body() = reply.body;
     res->prepare_payload();
     http::async_write(stream, *res, [self = shared_from_this(), res](beast::error_code ec, std::size_t) {
@@ -93,6 +113,7 @@ HttpReply ApiSession::ReplyFor(const std::string& path, const json& record) cons
     }
     if (server.onRequest)
         if (std::optional<HttpReply> reply = server.onRequest(record)) return *reply;
+    if (std::optional<HttpReply> reply = DownloadArea::Reply(server.options.fixturesDir, path)) return *reply;
     return FromFixture(path);
 }
 

@@ -12,7 +12,8 @@
 namespace devserver {
 
 // One HTTPS connection of the JSON API; answers requests until the client closes it. A reply comes from the
-// test's override of the path, else the scripted world, else the fixture file of the path.
+// test's override of the path, else the scripted world, else the download area's files, else the fixture file of
+// the path.
 struct ApiSession : std::enable_shared_from_this<ApiSession> {
     ApiSession(boost::asio::ip::tcp::socket socket, DevServer::Impl& server);
 
@@ -26,6 +27,7 @@ struct ApiSession : std::enable_shared_from_this<ApiSession> {
 private:
     void ReadRequest();
     void Answer(boost::beast::http::request<boost::beast::http::string_body> req);
+    void Write(const HttpReply& reply, unsigned version, bool keepAlive);
     HttpReply ReplyFor(const std::string& path, const nlohmann::json& record) const;
     HttpReply FromFixture(const std::string& path) const;
 };

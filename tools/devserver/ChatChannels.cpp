@@ -26,7 +26,18 @@ void ChatChannels::Load(const nlohmann::json& fixture) {
     }
 }
 
-std::string ChatChannels::Say(const std::string& username, const nlohmann::json& args, std::string& channelId) {
+std::string ChatChannels::EscapeMarkup(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<') out += "<noparse><</noparse>";
+        else out += c;
+    }
+    return out;
+}
+
+std::string ChatChannels::Say(const std::string& username, const std::string& guildTag, const nlohmann::json& args,
+                              std::string& channelId) {
     if (!args.is_object() || !args.contains("message") || !args["message"].is_string()) return {};
     std::string message = args["message"].get<std::string>();
     if (message.empty()) return {};
@@ -38,7 +49,8 @@ std::string ChatChannels::Say(const std::string& username, const nlohmann::json&
     }
     channelId = args.contains("channelId") && args["channelId"].is_string() ? args["channelId"].get<std::string>() : "";
     if (!ValidChannel(channelId)) channelId = "s0";
-    std::string line = "<b>" + username + ":</b> " + message;
+    if (channelId != "s0" && (guildTag.empty() || channelId != "g" + guildTag)) return {};
+    std::string line = "<b>" + EscapeMarkup(username) + ":</b> " + EscapeMarkup(message);
     auto& kept = lines[channelId];
     kept.push_back(line);
     while (kept.size() > kKeptLines) kept.pop_front();

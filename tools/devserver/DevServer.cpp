@@ -310,9 +310,18 @@ void DevServer::SetReply(const std::string& path, HttpReply reply) {
     impl->replies[path] = std::move(reply);
 }
 
+void DevServer::SetDelay(const std::string& path, double seconds) {
+    std::lock_guard lock(impl->mutex);
+    if (seconds > 0)
+        impl->delays[path] = seconds;
+    else
+        impl->delays.erase(path);
+}
+
 void DevServer::ClearReplies() {
     std::lock_guard lock(impl->mutex);
     impl->replies.clear();
+    impl->delays.clear();
 }
 
 std::vector<json> DevServer::Records(const std::string& kind) const {

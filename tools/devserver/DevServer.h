@@ -26,6 +26,7 @@ struct HttpReply {
     // When set: send the status, the headers (with the whole body's length) and this many bytes of the body,
     // then go silent with the connection open.
     std::optional<std::size_t> stallAfterBytes = std::nullopt;
+    double delaySeconds = 0;  // answer this long after the request came in
 
     static HttpReply Stalled() {
         HttpReply r;
@@ -97,6 +98,9 @@ public:
 
     // API control: a reply for a path (without query), replacing the fixture.
     void SetReply(const std::string& path, HttpReply reply);
+    // Whatever answers a path (reply, world or fixture) answers that many seconds late; 0 ends it.
+    void SetDelay(const std::string& path, double seconds);
+    // Both of the above, for every path.
     void ClearReplies();
 
     // What the client sent, one record each, oldest first:

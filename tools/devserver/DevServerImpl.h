@@ -46,6 +46,7 @@ struct DevServer::Impl : std::enable_shared_from_this<Impl> {
     std::vector<std::shared_ptr<WsSession>> connections;  // open ones, in order of opening
     std::vector<nlohmann::json> records;
     std::map<std::string, HttpReply> replies;
+    std::map<std::string, double> delays;
     HandshakeMode handshakeMode = HandshakeMode::Accept;
     // Hooks of the scripted world; set before Start, run on the server thread.
     std::function<void(int)> onOpened;

@@ -40,6 +40,10 @@ const char* ConnectionKey(Edge edge) {
 
 }  // namespace
 
+std::string MapQuest::RowCode(int row) {
+    return {static_cast<char>('A' + row / 26), static_cast<char>('A' + row % 26)};
+}
+
 Edge Opposite(Edge edge) {
     switch (edge) {
         case Edge::Left: return Edge::Right;
@@ -80,12 +84,30 @@ SeaMap SeaMap::FromFixture(const json& entry) {
         if (npc.id.empty() || npc.id.size() > 8) throw std::runtime_error("an npc id has 1 to 8 characters");
         m.npcs.push_back(std::move(npc));
     }
+    for (const auto& q : entry.value("quests", json::array())) {
+        MapQuest quest;
+        if (q.contains("sinks")) {
+            quest.key = q.value("label", "");
+            quest.sinks = q.value("sinks", 0);
+            if (quest.key.empty() || quest.sinks <= 0)
+                throw std::runtime_error("map " + std::to_string(m.id) + ": a sinking quest needs a label and sinks");
+        } else {
+            int column = q.value("column", -1), row = q.value("row", -1);
+            if (column < 0 || row < 0 || column >= m.side || row >= m.side)
+                throw std::runtime_error("map " + std::to_string(m.id) + ": a quest cell lies off the map");
+            quest.key = "[" + std::to_string(column) + " " + MapQuest::RowCode(row) + "]";
+            quest.corner = {static_cast<float>(column) - m.side / 2.0f, m.side / 2.0f - static_cast<float>(row)};
+        }
+        m.quests.push_back(std::move(quest));
+    }
     auto mustBeFree = [&](Point p, const std::string& what) {
         if (!m.Walkable(m.CellOf(p)))
             throw std::runtime_error("map " + std::to_string(m.id) + ": " + what + " is not on free sea");
     };
     mustBeFree(m.spawn, "the spawn point");
     for (Point p : m.treasureSpots) mustBeFree(p, "a treasure spot");
+    for (const auto& q : m.quests)
+        if (!q.sinks) mustBeFree(q.corner, "quest cell " + q.key);
     for (const auto& n : m.npcs) {
         mustBeFree(n.at, "npc " + n.id);
         for (Point p : n.patrol) mustBeFree(p, "a patrol point of npc " + n.id);

@@ -18,6 +18,18 @@ struct Cell {
 
 enum class Edge { Left, Right, Top, Bottom };
 
+// A quest the map gives its players: reach a cell of the rulers (one world unit square; columns from the
+// left edge, rows from the top, named "[column row-code]" as the client's rulers name them), or sink a
+// number of ships.
+struct MapQuest {
+    std::string key;  // the line's label: "[12 AB]", "Sink 2 ships"
+    Point corner;     // a cell's top-left corner, where the client puts its marker
+    int sinks = 0;    // 0: reach the cell
+
+    // The rulers' two-letter code of a row: 'A' + row / 26, then 'A' + row % 26.
+    static std::string RowCode(int row);
+};
+
 // A non-player ship that the map starts with: anchored at a point, or sailing a patrol of points in turn.
 struct NpcSpawn {
     std::string id, username, skinName;
@@ -36,7 +48,8 @@ public:
     static constexpr float kShoreMargin = 0.25f;
 
     // From one entry of the world's map fixture: {"map": record, "spawn": [x, y], "treasures": [[x, y]...],
-    // "npcs": [{"id", "username", "skinName", "level", "at": [x, y] or "patrol": [[x, y]...]}]}. A record
+    // "npcs": [{"id", "username", "skinName", "level", "at": [x, y] or "patrol": [[x, y]...]}],
+    // "quests": [{"column", "row"} or {"label", "sinks"}]}. A record
     // without "gridData" gets the grid of its islands. Throws std::runtime_error on a malformed entry.
     static SeaMap FromFixture(const nlohmann::json& entry);
 
@@ -68,6 +81,7 @@ public:
     Point spawn;
     std::vector<Point> treasureSpots;
     std::vector<NpcSpawn> npcs;
+    std::vector<MapQuest> quests;
 
 private:
     void BuildGridFromIslands();

@@ -17,6 +17,35 @@ void SetCount(Counts& counts, std::string_view key, std::int64_t value) {
     counts.emplace_back(std::string(key), value);
 }
 
+void SetText(Texts& texts, std::string_view key, std::string value) {
+    for (auto& [k, v] : texts)
+        if (k == key) {
+            v = std::move(value);
+            return;
+        }
+    texts.emplace_back(std::string(key), std::move(value));
+}
+
+void WriteTexts(PacketEncoder& e, const Texts& texts) {
+    e.BeginScope();
+    for (const auto& [key, value] : texts) {
+        e.BeginScope();
+        e.Text(key).Text(value);
+        e.EndScope();
+    }
+    e.EndScope();
+}
+
+void WriteNotifications(PacketEncoder& e, const Texts& notifications) {
+    e.BeginScope();
+    for (const auto& [id, text] : notifications) {
+        e.BeginScope();
+        e.Text(id).U8(1).Text(text);
+        e.EndScope();
+    }
+    e.EndScope();
+}
+
 void WriteCounts(PacketEncoder& e, const Counts& counts) {
     e.BeginScope();
     for (const auto& [key, value] : counts) {
@@ -39,7 +68,6 @@ void WriteEnemies(PacketEncoder& e, const std::vector<Enemy>& enemies) {
 
 void WriteShipAdd(PacketEncoder& e, const ShipAdd& s) {
     auto field = [&](std::uint8_t index) -> PacketEncoder& { return e.U8(index); };
-    auto empty = [&](std::uint8_t index) { field(index).BeginScope().EndScope(); };
     field(1).Text(s.entityType);
     field(2).Text(s.id);
     field(3).Text(s.username);
@@ -74,8 +102,10 @@ void WriteShipAdd(PacketEncoder& e, const ShipAdd& s) {
     WriteEnemies(e, s.enemies);
     field(32);
     WriteCounts(e, s.items);
-    empty(33);  // notifications
-    empty(34);  // quests
+    field(33);
+    WriteNotifications(e, s.notifications);
+    field(34);
+    WriteTexts(e, s.quests);
     field(35);
     WriteCounts(e, s.countdowns);
     field(36);

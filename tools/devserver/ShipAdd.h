@@ -15,6 +15,11 @@ using Counts = std::vector<std::pair<std::string, std::int64_t>>;
 std::int64_t CountOf(const Counts& counts, std::string_view key);  // 0 when missing
 void SetCount(Counts& counts, std::string_view key, std::int64_t value);
 
+// A text to text dictionary of the ship record ("quests": label to progress; "notifications": id to text), in
+// the order it is written.
+using Texts = std::vector<std::pair<std::string, std::string>>;
+void SetText(Texts& texts, std::string_view key, std::string value);
+
 // One entry of the ship record's "enemies": a ship fighting this one and when it last hit (Unix seconds).
 struct Enemy {
     std::string id;
@@ -57,6 +62,8 @@ struct ShipAdd {
     Counts items;
     Counts countdowns;
     Counts countdownLasts;
+    Texts notifications;
+    Texts quests;
 };
 
 // Writes the add record: every field in index order, each after the index byte the reader skips.
@@ -64,5 +71,8 @@ void WriteShipAdd(PacketEncoder& e, const ShipAdd& ship);
 // The dictionary values as the record's fields hold them (u16 byte count, then one entry each).
 void WriteCounts(PacketEncoder& e, const Counts& counts);
 void WriteEnemies(PacketEncoder& e, const std::vector<Enemy>& enemies);
+void WriteTexts(PacketEncoder& e, const Texts& texts);
+// The notification records: each text is field 1 of its record.
+void WriteNotifications(PacketEncoder& e, const Texts& notifications);
 
 }  // namespace devserver

@@ -65,6 +65,8 @@ void World::LoadFixtures() {
         maps.emplace(id, std::make_unique<MapState>(std::move(map)));
     }
     chat.Load(ReadJson(dir / "world" / "chat.json", false));
+    LoadHub();
+    LoadBonusMaps(ReadJson(dir / "world" / "bonus-maps.json", false));
 }
 
 void World::AddPlayer() {
@@ -72,6 +74,9 @@ void World::AddPlayer() {
     p.id = std::to_string(account.value("id", 1));
     p.entityType = "player";
     p.username = account.value("username", "Guest");
+    if (account.contains("Guild") && account["Guild"].is_object() && account["Guild"].contains("tag") &&
+        account["Guild"]["tag"].is_string())
+        p.guildTag = account["Guild"]["tag"].get<std::string>();
     p.skinName = account.value("designId", "sloop");
     p.design = &ShipDesign::Of(p.skinName);
     p.level = static_cast<std::uint8_t>(std::clamp(account.value("level", 1), 1, 255));
@@ -102,6 +107,7 @@ void World::AddPlayer() {
     p.countdownLasts = {{"cannonGun", 0}, {"harpoonGun", 0}, {"repair", 0}, {"mapChange", 0}};
     p.isPlayer = true;
     player = &ships.emplace(p.id, std::move(p)).first->second;
+    GiveQuests();
 }
 
 void World::AddNpcs() {
@@ -237,6 +243,7 @@ void World::Step(double seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
     now += seconds;
     Sail(seconds);
+    StepQuests();
     CommandNpcs();
     FireGuns();
     LandProjectiles();
@@ -244,6 +251,7 @@ void World::Step(double seconds) {
     RepairShips();
     RespawnNpcs();
     StepLogout();
+    StepNotifications();
     SpawnTreasures();
     KeepLoadProjectilesFlying();
 }

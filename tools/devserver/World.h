@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,7 +85,43 @@ public:
 
     // The account record of GET "/me": me.json with the player's state and its current map.
     nlohmann::json Account() const;
+
+    // One answer of the API: its status and its envelope {"tag", "message"}.
+    struct ApiAnswer {
+        int status = 200;
+        nlohmann::json body;
+    };
+    // The hub's paths, answered from the player's state: the lists of the market, dock, cash store, quests
+    // and diary, and what buying, docking and taking or cancelling a quest change (gold, pearls, items, the
+    // ship's look and quest lines reach the client as patches). None for a path the world leaves to the
+    // fixtures. form holds the posted fields (GET: none).
+    std::optional<ApiAnswer> HubRequest(const std::string& method, const std::string& path,
+                                        const nlohmann::json& form);
+    const std::vector<std::string>& OwnedDesigns() const { return hub.ownedDesigns; }
+    int RunningQuest() const { return hub.runningQuest; }
+
+    // WorldApi.cpp: the API's answers that read or change the world.
+    // GET "/maps": every map of the world, then the bonus maps of world/bonus-maps.json; records without
+    // their grid and islands.
+    nlohmann::json MapList() const;
+    // GET "/bonus-maps/my-list": the player's record of a bonus map's pieces, in a list; empty for another map.
+    nlohmann::json BonusMapsOf(int mapId) const;
+    // POST "/bonus-maps/claim": a bonus map with every piece owned is completed once, and the player gets its
+    // item (the way in); false with the reason otherwise.
+    bool ClaimBonusMap(int mapId, std::string& refusal);
+    // POST "/user/marketing-source": kept in the account, so the survey is answered once, and rewarded with
+    // pearls; false with the reason for an empty or a second answer.
+    bool SetMarketingSource(const std::string& source, std::string& refusal);
+    static constexpr std::uint32_t kSurveyPearls = 5000;
     std::string ChatHistory(const std::string& channelId) const { return chat.History(channelId); }
+
+    struct UsernameChange {
+        bool accepted = false;
+        std::string message;  // the accepted name, or why it was refused
+    };
+    // POST "/user/change-username": 3 to 16 letters, digits, "_" or "-", and no other ship's name (in any
+    // case); the player's ship shows the new name to everyone on its map.
+    UsernameChange ChangeUsername(const std::string& name);
 
     double Now() const { return now; }
     std::int64_t NowUnixMs() const;
@@ -106,10 +144,12 @@ private:
         std::map<std::string, Treasure> treasures;
         Outbox outbox;
         double nextTreasureAt = 0;
+        std::vector<int> questProgress;  // one a quest of the map: cells reached (0 or 1), ships sunk
     };
 
     // World.cpp: set-up, the state of a map, packets of ships, sailing
     void LoadFixtures();
+    void LoadBonusMaps(const nlohmann::json& list);
     void AddPlayer();
     void AddNpcs();
     MapState& State(int mapId);
@@ -163,6 +203,42 @@ private:
     void CommandNpcs();
     void UpdateHeavyDamage(WorldShip& ship);
 
+    // WorldHub.cpp: the hub's lists and the purchases, docking and quests that change the account
+    struct HubState {
+        nlohmann::json items = nlohmann::json::array();      // market/items.json
+        nlohmann::json ships = nlohmann::json::array();      // market/ships.json
+        nlohmann::json cashStore = nlohmann::json::array();  // cash-store/items.json
+        nlohmann::json quests = nlohmann::json::array();     // quest/list.json
+        nlohmann::json logs = nlohmann::json::array();       // user/logs.json, then what happened since
+        std::map<std::string, nlohmann::json> designs;       // every design the dock or the market names
+        std::vector<std::string> ownedDesigns;               // dock.json, then what was bought
+        std::set<std::string> boughtOnce;                    // upgrades leave the list when bought
+        int runningQuest = 0;
+        std::vector<std::string> runningLines;  // the running quest's lines among the ship's quest lines
+        std::set<int> doneQuests;
+    };
+    void LoadHub();
+    ApiAnswer DockList() const;
+    ApiAnswer Dock(const nlohmann::json& form);
+    ApiAnswer MarketItems() const;
+    ApiAnswer BuyItem(const nlohmann::json& form);
+    ApiAnswer BuyShip(const nlohmann::json& form);
+    ApiAnswer CashStoreOffer(const nlohmann::json& form, bool buy) const;
+    ApiAnswer QuestList() const;
+    ApiAnswer AcceptQuest(const nlohmann::json& form);
+    ApiAnswer CancelQuest();
+    bool Pay(std::int64_t gold, std::int64_t pearls);
+    void AddLog(const std::string& type, const nlohmann::json& value);
+    std::string NowIso() const;
+
+    // WorldQuests.cpp: the quests of the player's map and its notifications
+    void GiveQuests();
+    void StepQuests();
+    void CountSink();
+    void SetQuestProgress(std::size_t index, int progress);
+    void Notify(std::string text);
+    void StepNotifications();
+
     // WorldLoad.cpp: the sparring ships and shots of a load run
     void AddLoadShips();
     void KeepLoadProjectilesFlying();
@@ -175,9 +251,17 @@ private:
     std::map<std::string, WorldShip> ships;  // every ship of every map, by id
     WorldShip* player = nullptr;
     nlohmann::json account;  // me.json
+    struct BonusMap {
+        nlohmann::json record;  // the map record "/maps" lists
+        int pieceCount = 0;
+        std::vector<int> missing;  // pieces the player has not found
+        bool completed = false;
+    };
+    std::map<int, BonusMap> bonusMaps;
     ChatChannels chat;
+    HubState hub;
     int closeCode = 0;
-    std::uint64_t nextProjectile = 0, nextTreasure = 0;
+    std::uint64_t nextProjectile = 0, nextTreasure = 0, nextNotification = 0;
     std::vector<std::string> loadShipIds;
     int loadMapId = 0;
 };

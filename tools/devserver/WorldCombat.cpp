@@ -223,6 +223,9 @@ void World::Reward(WorldShip& winner, const WorldShip& loser) {
         winner.maxXp += 50;
     }
     Patch(winner, {kGold, kMaxXp, kLevel, kLevelXp});
+    if (!winner.isPlayer) return;
+    Notify(loser.username + " sunk: +" + std::to_string(options.rules.goldPerLevel * loser.level) + " gold");
+    CountSink();
 }
 
 void World::Revive(WorldShip& ship, Point at) {

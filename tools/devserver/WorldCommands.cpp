@@ -1,4 +1,6 @@
 // World: the player's commands, treasures, map changes and the logout.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "devserver/World.h"
@@ -16,11 +18,28 @@ std::string TextArg(const json& args, const char* key) {
 
 }  // namespace
 
+World::UsernameChange World::ChangeUsername(const std::string& name) {
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    bool wellFormed = name.size() >= 3 && name.size() <= 16 && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    if (!wellFormed) return {false, "A username has 3 to 16 letters, digits, _ or -."};
+    for (const auto& [id, ship] : ships)
+        if (&ship != player && lower(ship.username) == lower(name)) return {false, "This username is already taken."};
+    player->username = name;
+    account["username"] = name;
+    if (player->Present()) Patch(*player, {kUsername});
+    return {true, name};
+}
+
 void World::Command(const std::string& name, const json& args) {
     WorldShip& p = *player;
     if (name == "chat") {
         std::string channel;
-        std::string line = chat.Say(p.username, args, channel);
+        std::string line = chat.Say(p.username, p.guildTag, args, channel);
         if (!line.empty()) Out(p).Chat(channel, line);
         return;
     }
@@ -67,10 +86,12 @@ void World::PickupTreasure(const json& args) {
     auto it = state.treasures.find(TextArg(args, "treasureId"));
     if (it == state.treasures.end()) return;
     if (it->second.position.DistanceTo(player->position) > options.rules.pickupRange) return;
-    player->gold += static_cast<std::uint64_t>(it->second.gold);
+    const std::int64_t gold = it->second.gold;
+    player->gold += static_cast<std::uint64_t>(gold);
     state.outbox.Remove(PacketEncoder::kTreasure, it->first);
     state.treasures.erase(it);
     Patch(*player, {kGold});
+    Notify("+" + std::to_string(gold) + " gold");
     // the next one comes after the map's interval, counted from this pickup
     state.nextTreasureAt = now + state.map.RecordInt("treasuresSpawnInterval") / 1000.0;
 }
@@ -116,6 +137,7 @@ void World::MoveToMap(int mapId, Point at) {
     p.targetId.clear();
     p.enemies.clear();
     SetCount(p.countdownLasts, "mapChange", NowUnixMs());
+    GiveQuests();
     // the client comes back through the account fetch, which now carries the new map
     closeCode = 3001;
 }

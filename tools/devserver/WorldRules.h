@@ -19,6 +19,8 @@ struct WorldRules {
     std::int64_t treasureGoldMin = 100, treasureGoldMax = 300;
     std::uint64_t goldPerLevel = 50;     // for sinking or boarding a ship, times its level
     std::uint32_t xpPerLevel = 20;
+    double notificationSeconds = 4;      // how long a notification stays in the player's table
+    float questReach = 1.0f;             // a hull this near a quest's cell corner has reached the cell
 };
 
 }  // namespace devserver

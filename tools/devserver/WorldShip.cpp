@@ -15,6 +15,7 @@ ShipAdd WorldShip::ToAdd() const {
     a.id = id;
     a.entityType = entityType;
     a.username = username;
+    a.guildTag = guildTag;
     a.skinName = skinName;
     a.damagedEffectName = "v_damage_fire";
     a.destroyedEffectName = "ShipFieryExplosion";
@@ -46,14 +47,20 @@ ShipAdd WorldShip::ToAdd() const {
     a.items = items;
     a.countdowns = countdowns;
     a.countdownLasts = countdownLasts;
+    a.notifications = notifications;
+    a.quests = quests;
     return a;
 }
 
 void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
     switch (index) {
+        case kUsername: e.Text(username); break;
+        case kGuildTag: e.Text(guildTag); break;
+        case kSkinName: e.Text(skinName); break;
         case kLevel: e.U8(level); break;
         case kHp: e.U32(hp); break;
         case kMaxHp: e.U32(maxHp); break;
+        case kSpeed: e.Float(speed); break;
         case kPosition: e.Vector2(position.x, position.y); break;
         case kPositionDirection: e.Vector2(direction.x, direction.y); break;
         case kIsHeavyDamaged: e.Bool(isHeavyDamaged); break;
@@ -72,6 +79,8 @@ void WorldShip::WriteField(PacketEncoder& e, std::uint8_t index) const {
         case kIsAttacking: e.Bool(isAttacking); break;
         case kEnemies: WriteEnemies(e, enemies); break;
         case kItems: WriteCounts(e, items); break;
+        case kNotifications: WriteNotifications(e, notifications); break;
+        case kQuests: WriteTexts(e, quests); break;
         case kCountdowns: WriteCounts(e, countdowns); break;
         case kCountdownLasts: WriteCounts(e, countdownLasts); break;
         default: throw std::logic_error("the world does not patch ship field " + std::to_string(index));

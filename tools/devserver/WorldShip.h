@@ -12,9 +12,13 @@ namespace devserver {
 
 // Wire indices of the ship record's fields that the world adds, patches or removes with.
 enum ShipField : std::uint8_t {
+    kUsername = 3,
+    kGuildTag = 4,
+    kSkinName = 5,
     kLevel = 8,
     kHp = 10,
     kMaxHp = 11,
+    kSpeed = 12,
     kPosition = 13,
     kPositionDirection = 14,
     kIsHeavyDamaged = 15,
@@ -33,6 +37,8 @@ enum ShipField : std::uint8_t {
     kIsAttacking = 30,
     kEnemies = 31,
     kItems = 32,
+    kNotifications = 33,
+    kQuests = 34,
     kCountdowns = 35,
     kCountdownLasts = 36,
 };
@@ -47,6 +53,7 @@ struct WorldShip {
     std::string id;
     std::string entityType = "npc";
     std::string username;
+    std::string guildTag;
     std::string skinName = "sloop";
     std::uint8_t level = 1;
     int mapId = 1;
@@ -67,6 +74,7 @@ struct WorldShip {
     std::uint64_t loggingOutTime = 0;
     Counts items, countdowns, countdownLasts;
     std::vector<Enemy> enemies;
+    Texts notifications, quests;
 
     const ShipDesign* design = &ShipDesign::Of("sloop");
     bool isPlayer = false;
@@ -81,6 +89,7 @@ struct WorldShip {
     double cannonReadyAt = 0, harpoonReadyAt = 0, nextRepairAt = 0;
     double logoutEndsAt = -1;  // below 0: no logout pending
     double lastPositionPatchAt = 0;
+    std::vector<double> notificationEndsAt;  // one a notification, in their order
 
     bool Present() const { return !destroyed && !loggedOut; }
     bool Sailing() const { return pathIndex < path.size(); }

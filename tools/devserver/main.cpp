@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "devserver/DevServer.h"
+#include "devserver/DownloadArea.h"
 #include "devserver/ScriptedWorld.h"
 
 namespace {
@@ -24,8 +25,28 @@ bool Count(const char* text, int& out) {
 
 int Usage() {
     std::cerr << "usage: tidereach-devserver [--host H] [--ws-port N] [--api-port N] [--ca-out FILE] "
-                 "[--record FILE] [--fixtures DIR] [--seed N] [--ships N] [--projectiles N]\n";
+                 "[--record FILE] [--fixtures DIR] [--seed N] [--ships N] [--projectiles N]\n"
+                 "                          [--download-fault fail|stall|BYTES]\n";
     return 2;
+}
+
+// The package download fails on purpose: the connection dropped, no answer, or BYTES sent and then silence.
+bool SetDownloadFault(devserver::DevServer& server, const std::string& fault) {
+    using devserver::HttpReply;
+    int bytes = 0;
+    if (fault == "fail") {
+        server.SetReply(devserver::DownloadArea::kPackagePath, HttpReply::Failed());
+    } else if (fault == "stall") {
+        server.SetReply(devserver::DownloadArea::kPackagePath, HttpReply::Stalled());
+    } else if (Count(fault.c_str(), bytes)) {
+        auto package = devserver::DownloadArea::Package(server.FixturesDir());
+        if (!package) return false;
+        server.SetReply(devserver::DownloadArea::kPackagePath,
+                        HttpReply::StalledAfter(std::move(*package), static_cast<std::size_t>(bytes)));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -33,6 +54,7 @@ int Usage() {
 int main(int argc, char** argv) {
     devserver::DevServerOptions options;
     devserver::ScriptedWorldOptions worldOptions;
+    std::string downloadFault;
     options.wsPort = 7777;
     options.apiPort = 7776;
     for (int i = 1; i < argc; ++i) {
@@ -48,9 +70,11 @@ int main(int argc, char** argv) {
         else if (arg == "--seed" && (v = value())) worldOptions.world.seed = std::strtoull(v, nullptr, 10);
         else if (arg == "--ships" && (v = value()) && Count(v, worldOptions.world.loadShips)) continue;
         else if (arg == "--projectiles" && (v = value()) && Count(v, worldOptions.world.loadProjectiles)) continue;
+        else if (arg == "--download-fault" && (v = value())) downloadFault = v;
         else return Usage();
     }
     devserver::DevServer server(options);
+    if (!downloadFault.empty() && !SetDownloadFault(server, downloadFault)) return Usage();
     try {
         devserver::ScriptedWorld world(server, worldOptions);
         world.Start();  // hooks first: they run on the server thread once it starts

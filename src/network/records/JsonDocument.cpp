@@ -3,29 +3,35 @@
 #include <cmath>
 #include <limits>
 
+#include "network/records/BoundedJson.h"
 #include "network/records/JsonRecordReader.h"
 
 namespace network::json {
 
 namespace {
 
-// Builds the document like nlohmann's own DOM parser, but keeps the text of fractional numbers and bounds the
-// nesting depth.
+// Builds the document like nlohmann's own DOM parser, but bounds the nesting depth and, for the record
+// readers, keeps the text of fractional numbers.
+template <class J, bool kKeepNumberText>
 class DocumentBuilder {
 public:
-    explicit DocumentBuilder(Json& root) : root(root) {}
+    using Json = J;
+    DocumentBuilder(Json& root, std::size_t maxDepth) : root(root), maxDepth(maxDepth) {}
 
     bool null() { return Put(nullptr) != nullptr; }
     bool boolean(bool v) { return Put(v) != nullptr; }
-    bool number_integer(Json::number_integer_t v) { return Put(v) != nullptr; }
-    bool number_unsigned(Json::number_unsigned_t v) { return Put(v) != nullptr; }
-    bool number_float(Json::number_float_t, const Json::string_t& text) {
-        return Put(Json::binary(Json::binary_t::container_type(text.begin(), text.end()))) != nullptr;
+    bool number_integer(typename Json::number_integer_t v) { return Put(v) != nullptr; }
+    bool number_unsigned(typename Json::number_unsigned_t v) { return Put(v) != nullptr; }
+    bool number_float(typename Json::number_float_t v, const typename Json::string_t& text) {
+        if constexpr (kKeepNumberText)
+            return Put(Json::binary(typename Json::binary_t::container_type(text.begin(), text.end()))) != nullptr;
+        else
+            return Put(v) != nullptr;
     }
-    bool string(Json::string_t& v) { return Put(std::move(v)) != nullptr; }
-    bool binary(Json::binary_t&) { return false; }
+    bool string(typename Json::string_t& v) { return Put(std::move(v)) != nullptr; }
+    bool binary(typename Json::binary_t&) { return false; }
     bool start_object(std::size_t) { return Open(Json::object()); }
-    bool key(Json::string_t& k) {
+    bool key(typename Json::string_t& k) {
         pendingKey = std::move(k);
         return true;
     }
@@ -58,8 +64,8 @@ private:
         return &slot;
     }
     bool Open(Json container) {
-        if (stack.size() >= kMaxDepth) {
-            error = "nesting deeper than " + std::to_string(kMaxDepth);
+        if (stack.size() >= maxDepth) {
+            error = "nesting deeper than " + std::to_string(maxDepth);
             return false;
         }
         stack.push_back(Put(std::move(container)));
@@ -71,6 +77,7 @@ private:
     }
 
     Json& root;
+    std::size_t maxDepth;
     std::vector<Json*> stack;
     std::string pendingKey;
 };
@@ -174,19 +181,30 @@ bool ReadFloat(const Json& j, Float& out, ReadError& error) {
 
 }  // namespace
 
-bool ParseDocument(std::string_view text, Json& out, std::string& error) {
+namespace {
+template <class J, bool kKeepNumberText>
+bool Parse(std::string_view text, J& out, std::string& error, std::size_t maxDepth) {
     if (text.size() > kMaxDocumentBytes) {
-        error = "reply larger than " + std::to_string(kMaxDocumentBytes) + " bytes";
+        error = "larger than " + std::to_string(kMaxDocumentBytes) + " bytes";
         return false;
     }
-    Json doc;
-    DocumentBuilder builder(doc);
-    if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+    J doc;
+    DocumentBuilder<J, kKeepNumberText> builder(doc, maxDepth);
+    if (!J::sax_parse(text.begin(), text.end(), &builder)) {
         error = builder.error.empty() ? "not JSON" : builder.error;
         return false;
     }
     out = std::move(doc);
     return true;
+}
+}  // namespace
+
+bool ParseDocument(std::string_view text, Json& out, std::string& error) {
+    return Parse<Json, true>(text, out, error, kMaxDepth);
+}
+
+bool ParseBounded(std::string_view text, nlohmann::json& out, std::string& error, std::size_t maxDepth) {
+    return Parse<nlohmann::json, false>(text, out, error, maxDepth);
 }
 
 std::string Describe(const ReadError& error) { return "$" + error.path + ": " + error.message; }

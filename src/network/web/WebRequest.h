@@ -92,7 +92,11 @@ engine::Routine WebRequest::Post(std::string path, Form form, Success<T> onSucce
 template <class T>
 engine::Routine WebRequest::Run(std::string path, std::optional<Form> form, Success<T> onSuccess, Failure onError) {
     Pending request(std::move(path), form ? &*form : nullptr);
-    while (!request.Done()) co_await engine::NextFrame{};
+    // never within the call that started the request, even when a loopback reply is in at once: a caller's code
+    // after StartRoutine runs before its callbacks
+    do {
+        co_await engine::NextFrame{};
+    } while (!request.Done());
     DispatchResponse<T>(request.Ok(), request.Body(), request.Error(), onSuccess, onError,
                         request.What() + " (status " + std::to_string(request.Status()) + ")");
 }

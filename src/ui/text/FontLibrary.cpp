@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/Fonts.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -14,7 +15,6 @@ namespace ui {
 namespace {
 
 constexpr const char* kRobotoDir = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/";
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct FaceKey {
@@ -30,11 +30,6 @@ struct State {
     FontLibrary::Resolver resolver;
     std::map<FaceKey, std::unique_ptr<FontFace>> faces;
     std::map<std::string, std::string> resolved;
-    // the faces live as long as the process; closing them at its end keeps leak checks meaningful
-    ~State() {
-        for (auto& [k, f] : faces)
-            if (f) TTF_CloseFont(f->Font());
-    }
 };
 
 State& GetState() {
@@ -48,11 +43,7 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 }  // namespace
 
-FontFace::FontFace(TTF_Font* f, bool syntheticBold, bool syntheticItalic) : font(f) {
-    int style = TTF_STYLE_NORMAL;
-    if (syntheticBold) style |= TTF_STYLE_BOLD;
-    if (syntheticItalic) style |= TTF_STYLE_ITALIC;
-    TTF_SetFontStyle(font, style);
+FontFace::FontFace(TTF_Font* f) : font(f) {
     ascent = static_cast<float>(TTF_FontAscent(font));
     lineHeight = static_cast<float>(TTF_FontLineSkip(font));
     height = static_cast<float>(TTF_FontHeight(font));
@@ -74,8 +65,6 @@ float FontFace::Kerning(char32_t prev, char32_t next) {
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(prev), static_cast<Uint32>(next)));
 }
 
-const char* FontLibrary::FallbackFile() { return kDejaVu; }
-
 std::string FontLibrary::DefaultResolve(const std::string& name, bool bold, bool italic) {
     std::string base = name;
     if (EndsWith(base, " SDF")) base.resize(base.size() - 4);
@@ -90,7 +79,7 @@ std::string FontLibrary::DefaultResolve(const std::string& name, bool bold, bool
         file = std::string(kRobotoDir) + leaf + ".ttf";
         if (std::filesystem::exists(file)) return file;
     }
-    return bold && std::filesystem::exists(kDejaVuBold) ? kDejaVuBold : kDejaVu;
+    return bold && std::filesystem::exists(kDejaVuBold) ? std::string(kDejaVuBold) : engine::Fonts::FallbackFile();
 }
 
 void FontLibrary::UseResources(engine::Resources* resources) {
@@ -121,7 +110,7 @@ FontFace* FontLibrary::Get(const FontDefinition& font, float pixelSize, FontStyl
         file = r->second;
     } else {
         file = s.resolver ? s.resolver(font.path, bold, italic) : DefaultResolve(font.path, bold, italic);
-        if (file.empty()) file = kDejaVu;
+        if (file.empty()) file = engine::Fonts::FallbackFile();
         s.resolved[cacheName] = file;
     }
     int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 512);
@@ -132,31 +121,21 @@ FontFace* FontLibrary::Get(const FontDefinition& font, float pixelSize, FontStyl
     FaceKey key{file, size, bold && !fileBold, italic && !fileItalic};
     auto it = s.faces.find(key);
     if (it != s.faces.end()) return it->second.get();
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        engine::Log::Error(std::string("ui: cannot start the font engine: ") + TTF_GetError());
-        return nullptr;
-    }
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-    if (!f && file != kDejaVu) {
-        engine::Log::Warning("ui: font not available, using the fallback: " + font.path);
-        f = TTF_OpenFont(kDejaVu, size);
-    }
+    int ttfStyle = TTF_STYLE_NORMAL;
+    if (key.bold) ttfStyle |= TTF_STYLE_BOLD;
+    if (key.italic) ttfStyle |= TTF_STYLE_ITALIC;
+    TTF_Font* f = engine::Fonts::Open(file, size, ttfStyle);
     if (!f) {
         engine::Log::Error("ui: no font could be opened");
         s.faces[key] = nullptr;
         return nullptr;
     }
-    auto face = std::make_unique<FontFace>(f, key.bold, key.italic);
+    auto face = std::make_unique<FontFace>(f);
     FontFace* raw = face.get();
     s.faces[key] = std::move(face);
     return raw;
 }
 
-void FontLibrary::Shutdown() {
-    State& s = GetState();
-    for (auto& [k, f] : s.faces)
-        if (f) TTF_CloseFont(f->Font());
-    s.faces.clear();
-}
+void FontLibrary::Shutdown() { GetState().faces.clear(); }
 
 }  // namespace ui

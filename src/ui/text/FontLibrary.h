@@ -20,10 +20,10 @@ struct GlyphMetrics {
     bool present = false;
 };
 
-// An open font at one pixel size and style, with its metrics cache.
+// An open font at one pixel size and style (the engine's open fonts own it), with its metrics cache.
 class FontFace {
 public:
-    FontFace(TTF_Font* font, bool syntheticBold, bool syntheticItalic);
+    explicit FontFace(TTF_Font* font);
     TTF_Font* Font() const { return font; }
     float Ascent() const { return ascent; }
     float LineHeight() const { return lineHeight; }
@@ -51,7 +51,7 @@ public:
     // then the default resolution.
     static void UseResources(engine::Resources* resources);
     static std::string DefaultResolve(const std::string& name, bool bold, bool italic);
-    static const char* FallbackFile();
+    // Forgets the faces and their metrics (the fonts stay open in the engine's cache).
     static void Shutdown();
 };
 
