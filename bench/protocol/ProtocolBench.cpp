@@ -1,5 +1,5 @@
 // Decoding speed of the state stream: 1 MiB messages of ship patches (the live shape the local server sends:
-// position, heading and hp; and hp, position and a path) and of ship adds (a freshly spawned ship as the
+// position and heading, and hp; and hp, position and a path) and of ship adds (a freshly spawned ship as the
 // local server writes it, and one with every field filled), each beside memcpy of the same bytes in the same
 // run. The decoder hands them to a registry that only keeps the values, so the figures are the decoder's own;
 // the live shape is also decoded into the client's ship registry with 200 ships on the map, handlers and all.
@@ -18,8 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "devserver/Outbox.h"
 #include "devserver/PacketEncoder.h"
 #include "devserver/ShipAdd.h"
+#include "devserver/WorldShip.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -47,21 +49,12 @@ struct Ship {
     engine::Vec2 direction;
 };
 
-// Ids are at most 8 bytes: the table keys ships by those bytes as one number, zero-filled (little-endian).
-// Built in registers from loads that may overlap: a copy of a variable length through memory would stall
-// the load that reads it back.
-[[gnu::always_inline]] inline std::uint64_t Key(std::string_view id) {
-    const auto* p = reinterpret_cast<const unsigned char*>(id.data());
-    const std::size_t n = std::min<std::size_t>(id.size(), 8);
-    if (n >= 4) {
-        std::uint32_t lo, hi;
-        std::memcpy(&lo, p, 4);
-        std::memcpy(&hi, p + n - 4, 4);
-        const std::uint64_t rest = n == 4 ? 0 : std::uint64_t{hi} >> (8 * (8 - n));
-        return lo | (rest << 32);
-    }
-    if (n == 0) return 0;
-    return std::uint64_t{p[0]} | (std::uint64_t{p[n / 2]} << (8 * (n / 2))) | (std::uint64_t{p[n - 1]} << (8 * (n - 1)));
+// Ids are at most 8 bytes: the table keys ships by those bytes as one number, zero-filled (little-endian), as
+// the decoder hands it over with each patch entry.
+std::uint64_t Key(std::string_view id) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < id.size() && i < 8; ++i) key |= std::uint64_t{static_cast<unsigned char>(id[i])} << (8 * i);
+    return key;
 }
 
 // Open addressing over a power-of-two table of keys, the ships kept densely beside it: the kind of index a
@@ -110,11 +103,14 @@ public:
     }
     void Remove(const std::string&, PlayerSchema&) override {}
     void Reset() override {}
-    bool BeginPatch(std::string_view id) override {
-        current = index.Find(Key(id));
+    bool BeginPatch(std::string_view id) override { return BeginPatch(id, Key(id)); }
+    // The decoder's key of the id, which it has at hand for every entry. This registry's handlers are inlined
+    // into the reader (as a registry's own small handlers would be), so what is measured is the reader.
+    [[gnu::always_inline]] bool BeginPatch(std::string_view, std::uint64_t key) {
+        current = index.Find(key);
         return current >= 0;
     }
-    void ApplyPatch(const network::SchemaField<PlayerSchema>& field, PlayerSchema& record) override {
+    [[gnu::always_inline]] void ApplyPatch(const network::SchemaField<PlayerSchema>& field, PlayerSchema& record) override {
         Ship& ship = ships[current];
         switch (field.sync.index) {
         case 10: ship.hp = record.hp; break;
@@ -168,15 +164,41 @@ std::vector<std::uint8_t> PatchMessage(int pathPoints, long long& entries) {
     }, entries);
 }
 
-// The local server's moves: heading and position of each sailing ship, with its hp.
-std::vector<std::uint8_t> LivePatchMessage(long long& entries) {
-    return BuildMessage(PacketEncoder::kPatch, [&](PacketEncoder& e, int i) {
-        const float a = 0.001f * static_cast<float>(i % 6283);
-        e.Id(ShipId(i % kShips)).U8(3);
-        e.U8(13).Vector2(6.0f * std::cos(a), 6.0f * std::sin(a));
-        e.U8(14).Vector2(-std::sin(a), std::cos(a));
-        e.U8(10).U32(static_cast<std::uint32_t>(1000 - i % 1000));
-    }, entries);
+// The ship patches of a fight as the local server's world writes them, through its own entry writer and outbox
+// (which closes packets where it does when sending): each round every sailing ship's position and heading in
+// one entry (World::Sail), then the hp of the ships hit in that round, one in four, in entries of their own
+// (World::Hit).
+// numericFields: of all entries together.
+std::vector<std::uint8_t> LivePatchMessage(long long& entries, long long& numericFields) {
+    using devserver::WorldShip;
+    std::vector<WorldShip> ships(kShips);
+    for (int i = 0; i < kShips; ++i) {
+        ships[i].id = ShipId(i);
+        ships[i].hp = 1000;
+    }
+    devserver::Outbox out;
+    auto patch = [&](const WorldShip& ship, std::initializer_list<std::uint8_t> fields) {
+        devserver::FieldPatch p;
+        for (std::uint8_t index : fields) ship.WriteField(p.Field(index), index);
+        out.Patch(PacketEncoder::kShip, ship.id, p);
+        ++entries;
+        numericFields += static_cast<long long>(fields.size());
+    };
+    entries = 0;
+    numericFields = 0;
+    for (int round = 0; out.Size() < kMessageBytes - 8000; ++round) {
+        for (int i = 0; i < kShips; ++i) {
+            const float a = 0.001f * static_cast<float>((round * kShips + i) % 6283);
+            ships[i].position = {6.0f * std::cos(a), 6.0f * std::sin(a)};
+            ships[i].direction = {-std::sin(a), std::cos(a)};
+            patch(ships[i], {devserver::kPosition, devserver::kPositionDirection});
+        }
+        for (int i = round % 4; i < kShips; i += 4) {
+            ships[i].hp = ships[i].hp > 7 ? ships[i].hp - 7 : 1000;
+            patch(ships[i], {devserver::kHp});
+        }
+    }
+    return out.Take();
 }
 
 std::vector<std::uint8_t> AddMessage(long long& entries) {
@@ -294,17 +316,17 @@ void RunDecode(benchmark::State& state, const std::vector<std::uint8_t>& message
 }
 
 void BM_DecodeLivePatches(benchmark::State& state) {
-    long long entries = 0;
-    const auto message = LivePatchMessage(entries);
-    RunDecode(state, message, entries, 3.0);  // position, heading, hp
+    long long entries = 0, fields = 0;
+    const auto message = LivePatchMessage(entries, fields);
+    RunDecode(state, message, entries, static_cast<double>(fields) / static_cast<double>(entries));
 }
 
 // The same messages through the client's ship registry: ship lookup, handlers and the ships' setters.
 void BM_DecodeLivePatchesToShips(benchmark::State& state) {
-    long long entries = 0;
-    const auto message = LivePatchMessage(entries);
+    long long entries = 0, fields = 0;
+    const auto message = LivePatchMessage(entries, fields);
     ShipsOnMap map;
-    RunDecode(state, *map.registry, message, entries, 3.0);
+    RunDecode(state, *map.registry, message, entries, static_cast<double>(fields) / static_cast<double>(entries));
 }
 
 // Argument: points per path.

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "network/protocol/BulkPatchShape.h"
 #include "network/protocol/FrameHandlers.h"
 #include "network/protocol/SchemaField.h"
 
@@ -76,7 +75,28 @@ public:
     engine::Vec2 ReadVector2() { return LoadVector2(ReadBytes(4).data()); }
     SyncPath ReadPath();
     // The 8-byte entity id of patch and remove entries, cut at its first zero byte.
-    std::string_view ReadId() { return IdView(ReadBytes(kIdBytes).data()); }
+    std::string_view ReadId() { return IdAt(ReadBytes(kIdBytes).data()).Text(); }
+
+    // An entity id of 8 bytes: its text is the bytes before the first zero byte; its key those bytes as one
+    // little-endian number, zero-filled (one to one with the text), which a registry may index its entities by.
+    struct EntryId {
+        const std::uint8_t* bytes = nullptr;
+        std::uint64_t key = 0;
+
+        // the key's bytes hold no zero below its highest one
+        std::string_view Text() const {
+            return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(std::bit_width(key) + 7) / 8};
+        }
+    };
+    static EntryId IdAt(const std::uint8_t* b) {
+        std::uint64_t w;
+        std::memcpy(&w, b, kIdBytes);
+        if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+        // the first zero byte's top bit is the lowest that the borrow sets (later ones may be false alarms)
+        const std::uint64_t zeros = (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
+        const std::uint64_t first = zeros & (~zeros + 1);  // that bit alone; none without a zero byte
+        return {b, w & ((first >> 7) - 1)};
+    }
 
     // The value of a fixed-width wire type at bytes, which the caller has checked are there.
     template <WireType W>
@@ -164,18 +184,6 @@ private:
         return LoadU32(b) | (std::uint64_t{LoadU32(b + 4)} << 32);
     }
     static engine::Vec2 LoadVector2(const std::uint8_t* b) { return {Thousandths(LoadU16(b)), Thousandths(LoadU16(b + 2))}; }
-    static std::string_view IdView(const std::uint8_t* b) {
-        if constexpr (std::endian::native == std::endian::little) {
-            // the first zero byte of the eight, found in one word: the lowest byte whose top bit the borrow sets
-            std::uint64_t w;
-            std::memcpy(&w, b, kIdBytes);
-            const std::uint64_t zeros = (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
-            const std::size_t length = zeros ? static_cast<std::size_t>(std::countr_zero(zeros)) / 8 : kIdBytes;
-            return std::string_view(reinterpret_cast<const char*>(b), length);
-        }
-        return TextView(std::span<const std::uint8_t>(b, kIdBytes));
-    }
-
     [[noreturn]] void ReadOutOfBounds(std::size_t count) const;
     void TraceRead(std::span<const std::uint8_t> bytes) const;
     void UnknownType(std::string_view typeName) const;
@@ -207,23 +215,43 @@ private:
     [[gnu::always_inline]] static void ApplyFixedMember(Registry& registry, const SchemaTable<R>& table, R& scratch,
                                                         const std::uint8_t* value);
 
-    // Bulk fields (R::BulkPatchFields()): an entry of up to BulkPatchShape::kMaxFields of them is read by the
-    // reader compiled for its sequence of fields.
+    // Bulk fields (R::BulkPatchFields()): the server sends runs of entries made of one sequence of up to
+    // kMaxBulkFields of them, each run read by the reader compiled for its sequence.
+    static constexpr std::size_t kMaxBulkFields = 3;
     template <class R>
     static constexpr bool kHasBulkFields = requires { R::BulkPatchFields(); };
+    // Reads the entries from at on while they have the reader's sequence of fields and fit before stop;
+    // returns where the first other entry begins.
     template <class Registry>
-    using BulkRead = void (*)(Registry& registry, const SchemaTable<typename Registry::Record>& table,
-                              typename Registry::Record& scratch, const std::uint8_t* fields);
+    using BulkRun = std::size_t (FrameScope::*)(Registry& registry, typename Registry::Record& scratch,
+                                                std::size_t at, std::size_t stop);
     template <class Registry, std::uint8_t... Index>
-    static void PatchBulk(Registry& registry, const SchemaTable<typename Registry::Record>& table,
-                          typename Registry::Record& scratch, const std::uint8_t* fields);
+    std::size_t PatchRun(Registry& registry, typename Registry::Record& scratch, std::size_t at, std::size_t stop);
     template <class Registry, std::size_t Sequence>
-    static constexpr BulkRead<Registry> BulkReaderOf();
+    static constexpr BulkRun<Registry> BulkRunOf();
+    // The reader of the sequence of count bulk fields whose places in R::BulkPatchFields() are given.
     template <class Registry>
-    static BulkRead<Registry> BulkReaderFor(const std::array<std::uint8_t, 3>& places, std::uint8_t count);
+    static BulkRun<Registry> BulkRunFor(const std::array<std::uint8_t, kMaxBulkFields>& places, std::uint8_t count);
     // The place of a wire index in R::BulkPatchFields(), or -1.
     template <class R>
     static int BulkPlace(std::uint8_t index);
+    // Bytes of the value of a bulk field.
+    template <class R>
+    static constexpr std::size_t BulkWidth(std::uint8_t index);
+    // Selects the entity of an entry's id for the following fields, by its key where the registry takes one;
+    // an unknown one is counted for the log.
+    template <class Registry>
+    bool BeginEntry(Registry& registry, const EntryId& id) {
+        bool known;
+        if constexpr (requires { registry.BeginPatch(id.Text(), id.key); }) known = registry.BeginPatch(id.Text(), id.key);
+        else known = registry.BeginPatch(id.Text());
+        if (!known) NoteUnknownEntry(id);
+        return known;
+    }
+    // logged once, at the message's end
+    [[gnu::cold]] void NoteUnknownEntry(const EntryId& id) {
+        if (unknownPatchEntries++ == 0) firstUnknownPatchId = id.Text();
+    }
 
     std::span<const std::uint8_t> message;
     std::size_t pos = 0;
@@ -416,70 +444,120 @@ int FrameScope::BulkPlace(std::uint8_t index) {
     return -1;
 }
 
+template <class R>
+constexpr std::size_t FrameScope::BulkWidth(std::uint8_t index) {
+    return R::VisitField(
+        index,
+        []<auto Member, WireType W, int>() -> std::size_t {
+            using T = std::remove_reference_t<decltype(std::declval<R&>().*Member)>;
+            if constexpr (kFixedWidthMember<T, W>) return FixedWidth(W);
+            else return 0;
+        },
+        []() -> std::size_t { return 0; });
+}
+
+// Index: the wire indices of the entries' fields in order. Each entry is its 8-byte id, the field count, then
+// each field's index byte and value, all at places known where this is compiled.
 template <class Registry, std::uint8_t... Index>
-void FrameScope::PatchBulk(Registry& registry, const SchemaTable<typename Registry::Record>& table,
-                           typename Registry::Record& scratch, const std::uint8_t* fields) {
+std::size_t FrameScope::PatchRun(Registry& registry, typename Registry::Record& scratch, std::size_t at,
+                                 std::size_t stop) {
     using R = typename Registry::Record;
-    std::size_t at = 0;  // a constant at every step, once compiled
-    (R::VisitField(
-         Index,
-         [&]<auto Member, WireType W, int I>() {
-             using T = std::remove_reference_t<decltype(scratch.*Member)>;
-             if constexpr (kFixedWidthMember<T, W>) {
-                 ApplyFixedMember<Member, W, I>(registry, table, scratch, fields + at + 1);
-                 at += 1 + FixedWidth(W);
-             }
-         },
-         [] {}),
-     ...);
+    static_assert(((BulkWidth<R>(Index) > 0) && ...), "bulk patch fields must be declared fields of one fixed width");
+    constexpr std::size_t count = sizeof...(Index);
+    constexpr std::array<std::uint8_t, count> indices{Index...};
+    // where each field's index byte lies in the entry, and the entry's size
+    constexpr auto places = [] {
+        std::array<std::size_t, count + 1> out{};
+        std::size_t place = kIdBytes + 1;
+        std::size_t i = 0;
+        ((out[i++] = place, place += 1 + BulkWidth<R>(Index)), ...);
+        out[count] = place;
+        return out;
+    }();
+    constexpr std::size_t entryBytes = places[count];
+    const SchemaTable<R>& table = R::Schema();
+    const std::uint8_t* bytes = message.data();
+    // the count and index bytes as patterns over the 8-byte words after the id
+    constexpr std::size_t words = (places[count - 1] - kIdBytes) / 8 + 1;
+    struct Pattern {
+        std::array<std::uint64_t, words> mask{}, value{};
+    };
+    constexpr Pattern pattern = [&] {
+        Pattern p;
+        auto set = [&](std::size_t place, std::uint8_t byte) {
+            const std::size_t bit = 8 * ((place - kIdBytes) % 8);
+            p.mask[(place - kIdBytes) / 8] |= std::uint64_t{0xff} << bit;
+            p.value[(place - kIdBytes) / 8] |= std::uint64_t{byte} << bit;
+        };
+        set(kIdBytes, count);
+        for (std::size_t i = 0; i < count; ++i) set(places[i], indices[i]);
+        return p;
+    }();
+    auto hasShape = [&](const std::uint8_t* entry) {
+        bool same = true;
+        for (std::size_t w = 0; w < words; ++w) {
+            std::uint64_t word;
+            std::memcpy(&word, entry + kIdBytes + 8 * w, 8);
+            if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+            same &= (word & pattern.mask[w]) == pattern.value[w];
+        }
+        return same;
+    };
+    // the words may reach past the entry: an entry is read here only when the part holds them too (the last
+    // one of a part may not: the caller reads it field by field)
+    constexpr std::size_t window = std::max(entryBytes, kIdBytes + 8 * words);
+    while (stop - at >= window && hasShape(bytes + at)) {
+        const std::uint8_t* entry = bytes + at;
+        if (BeginEntry(registry, IdAt(entry))) {
+            [&]<std::size_t... P>(std::index_sequence<P...>) {
+                (R::VisitField(
+                     indices[P],
+                     [&]<auto Member, WireType W, int I>() {
+                         using T = std::remove_reference_t<decltype(scratch.*Member)>;
+                         if constexpr (kFixedWidthMember<T, W>)
+                             ApplyFixedMember<Member, W, I>(registry, table, scratch, entry + places[P] + 1);
+                     },
+                     [] {}),
+                 ...);
+            }(std::make_index_sequence<count>{});
+        }
+        at += entryBytes;
+    }
+    return at;
 }
 
 // The sequences of up to three bulk fields, numbered by their count, then by the places of their fields in
 // R::BulkPatchFields() as digits in base n (the number of bulk fields).
 template <class Registry, std::size_t Sequence>
-constexpr FrameScope::BulkRead<Registry> FrameScope::BulkReaderOf() {
+constexpr FrameScope::BulkRun<Registry> FrameScope::BulkRunOf() {
     constexpr auto f = Registry::Record::BulkPatchFields();
     constexpr std::size_t n = f.size();
     if constexpr (Sequence < n) {
-        return &PatchBulk<Registry, f[Sequence]>;
+        return &FrameScope::PatchRun<Registry, f[Sequence]>;
     } else if constexpr (Sequence < n + n * n) {
         constexpr std::size_t k = Sequence - n;
-        return &PatchBulk<Registry, f[k % n], f[k / n]>;
+        return &FrameScope::PatchRun<Registry, f[k % n], f[k / n]>;
     } else {
         constexpr std::size_t k = Sequence - n - n * n;
-        return &PatchBulk<Registry, f[k % n], f[k / n % n], f[k / (n * n)]>;
+        return &FrameScope::PatchRun<Registry, f[k % n], f[k / n % n], f[k / (n * n)]>;
     }
 }
 
 template <class Registry>
-FrameScope::BulkRead<Registry> FrameScope::BulkReaderFor(const std::array<std::uint8_t, 3>& places,
-                                                         std::uint8_t count) {
+FrameScope::BulkRun<Registry> FrameScope::BulkRunFor(const std::array<std::uint8_t, kMaxBulkFields>& places,
+                                                     std::uint8_t count) {
     using R = typename Registry::Record;
     constexpr std::size_t n = R::BulkPatchFields().size();
-    static_assert(BulkPatchShape<BulkRead<Registry>>::kMaxFields == 3);
-    static_assert(
-        [] {
-            for (std::uint8_t index : R::BulkPatchFields()) {
-                const bool fixed = R::VisitField(
-                    index,
-                    []<auto Member, WireType W, int>() {
-                        return kFixedWidthMember<std::remove_reference_t<decltype(std::declval<R&>().*Member)>, W>;
-                    },
-                    [] { return false; });
-                if (!fixed) return false;
-            }
-            return true;
-        }(),
-        "bulk patch fields must be declared fields of one fixed width");
+    static_assert(kMaxBulkFields == 3);
     // built when first needed rather than as a constant table: see MakeSchemaTable
-    static const auto readers = []<std::size_t... Sequence>(std::index_sequence<Sequence...>) {
-        return std::array<BulkRead<Registry>, sizeof...(Sequence)>{BulkReaderOf<Registry, Sequence>()...};
+    static const auto runs = []<std::size_t... Sequence>(std::index_sequence<Sequence...>) {
+        return std::array<BulkRun<Registry>, sizeof...(Sequence)>{BulkRunOf<Registry, Sequence>()...};
     }(std::make_index_sequence<n + n * n + n * n * n>{});
     std::size_t sequence = 0;
     for (std::size_t i = count; i-- > 0;) sequence = sequence * n + places[i];
     if (count >= 2) sequence += n;
     if (count >= 3) sequence += n * n;
-    return readers[sequence];
+    return runs[sequence];
 }
 
 template <class Registry>
@@ -489,46 +567,42 @@ void FrameScope::ReadPatches(Registry& registry) {
 }
 
 // Direct: the entry heads and fixed-width fields are read straight from the bytes with the position in a
-// register, and entries of bulk fields alone by the reader of their shape. Texts, paths and dictionaries, a
-// short or bad entry, and every read while tracing go through the bounds-checked readers, which log and fail
-// as usual.
+// register, and runs of entries of bulk fields alone by the reader of their sequence. Texts, paths and
+// dictionaries, a short or bad entry, and every read while tracing go through the bounds-checked readers, which
+// log and fail as usual.
 template <bool Direct, class Registry>
 void FrameScope::ReadPatchEntries(Registry& registry) {
     using R = typename Registry::Record;
     constexpr bool bulk = Direct && kHasBulkFields<R>;
-    using Shape = BulkPatchShape<BulkRead<Registry>>;
     const SchemaTable<R>& table = R::Schema();
     R scratch;  // fresh for every field: each field is emptied after its handler ran
-    Shape shape;
+    BulkRun<Registry> run = nullptr;  // of the last entry made of bulk fields alone
     const std::uint8_t* bytes = message.data();
     const std::size_t stop = end;
     std::size_t at = pos;
     while (at < stop) {
-        std::string_view id;
+        if constexpr (bulk) {
+            if (run) {
+                at = (this->*run)(registry, scratch, at, stop);
+                if (at >= stop) break;
+            }
+        }
+        // one entry field by field, noting the sequence of an entry of bulk fields alone
+        EntryId id;
         std::uint8_t count;
         if (Direct && stop - at > kIdBytes) {
-            id = IdView(bytes + at);
+            id = IdAt(bytes + at);
             count = bytes[at + kIdBytes];
             at += kIdBytes + 1;
         } else {
             pos = at;
-            id = ReadId();
+            id = IdAt(ReadBytes(kIdBytes).data());
             count = ReadU8();
             at = pos;
         }
-        const std::size_t head = at - 1;  // the count byte
-        const bool known = registry.BeginPatch(id);
-        if (!known && unknownPatchEntries++ == 0) firstUnknownPatchId = id;  // logged once, at the message's end
-        if constexpr (bulk) {
-            if (shape.Matches(bytes + head, stop - head)) {
-                if (known) shape.Reader()(registry, table, scratch, bytes + at);
-                at += shape.Bytes();
-                continue;
-            }
-        }
-        // field by field, noting the shape of an entry of bulk fields alone
-        bool learn = bulk && count > 0 && count <= Shape::kMaxFields;
-        std::array<std::uint8_t, Shape::kMaxFields> places{}, indices{}, bulkPlaces{};
+        const bool known = BeginEntry(registry, id);
+        bool learn = bulk && count > 0 && count <= kMaxBulkFields;
+        std::array<std::uint8_t, kMaxBulkFields> bulkPlaces{};
         for (std::uint8_t i = 0; i < count; ++i) {
             const std::size_t fieldAt = at;
             if (Direct && at < stop &&
@@ -538,11 +612,7 @@ void FrameScope::ReadPatchEntries(Registry& registry) {
                     if (learn) {
                         const int place = BulkPlace<R>(bytes[fieldAt]);
                         learn = place >= 0;
-                        if (learn) {
-                            places[i] = static_cast<std::uint8_t>(fieldAt - head);
-                            indices[i] = bytes[fieldAt];
-                            bulkPlaces[i] = static_cast<std::uint8_t>(place);
-                        }
+                        if (learn) bulkPlaces[i] = static_cast<std::uint8_t>(place);
                     }
                 }
                 continue;
@@ -556,7 +626,7 @@ void FrameScope::ReadPatchEntries(Registry& registry) {
             at = pos;
         }
         if constexpr (bulk) {
-            if (learn) shape.Learn(BulkReaderFor<Registry>(bulkPlaces, count), count, places, indices, at - head - 1);
+            if (learn) run = BulkRunFor<Registry>(bulkPlaces, count);
         }
     }
     pos = at;
