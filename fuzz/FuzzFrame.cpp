@@ -38,6 +38,9 @@ private:
 template <class R>
 class DirectTouchingRegistry final : public TouchingRegistry<R> {
 public:
+    using TouchingRegistry<R>::BeginPatch;
+    // by the id's key, whose lowest byte is the id's first
+    bool BeginPatch(std::string_view id, std::uint64_t key) { return !id.empty() && (key & 1) == 0; }
     bool ReadPatchBody(network::FrameScope& scope) override {
         scope.ReadPatches(*this);
         return true;

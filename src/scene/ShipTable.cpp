@@ -37,10 +37,7 @@ void ShipTable::clear() {
 }
 
 MapEntity* ShipTable::Find(std::string_view id) const {
-    if (auto key = Key(id)) {
-        Map::value_type* entry = Lookup(*key);
-        return entry ? entry->second.Get() : nullptr;
-    }
+    if (auto key = Key(id)) return FindByKey(*key);
     auto it = ships.find(id);
     return it == ships.end() ? nullptr : it->second.Get();
 }

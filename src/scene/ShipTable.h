@@ -40,6 +40,11 @@ public:
 
     // The ship of an id, or none (also when its object is gone).
     MapEntity* Find(std::string_view id) const;
+    // The same for an id of up to 8 bytes by its key (see Key), which the patch decoder has at hand.
+    MapEntity* FindByKey(std::uint64_t key) const {
+        Map::value_type* entry = Lookup(key);
+        return entry ? entry->second.Get() : nullptr;
+    }
 
     // The id's bytes as one number, for an id of up to 8 bytes without a zero byte (such ids and their numbers
     // correspond one to one); none for any other id, which is then looked up by its text.

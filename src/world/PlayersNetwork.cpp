@@ -257,6 +257,11 @@ bool PlayersNetwork::BeginPatch(std::string_view id) {
     return static_cast<bool>(patching);
 }
 
+bool PlayersNetwork::BeginPatch(std::string_view, std::uint64_t key) {
+    patching = players.FindByKey(key);
+    return static_cast<bool>(patching);
+}
+
 void PlayersNetwork::ApplyPatch(const SchemaField<PlayerSchema>& field, PlayerSchema& record) {
     MapEntity* ship = patching.Get();
     if (!ship) return;

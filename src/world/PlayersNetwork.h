@@ -51,6 +51,8 @@ public:
     void Add(const std::string& id, PlayerSchema& record) override { AddShip(id, record); }
     void Remove(const std::string& id, PlayerSchema& record) override { RemoveShip(id, record); }
     bool BeginPatch(std::string_view id) override;
+    // The same by the id's key, as the patch reader hands it over (scene::ShipTable::Key).
+    bool BeginPatch(std::string_view id, std::uint64_t key);
     void ApplyPatch(const SchemaField<PlayerSchema>& field, PlayerSchema& record) override;
     // Read with this type, so the two calls above are direct and inlined into the reader.
     bool ReadPatchBody(network::FrameScope& scope) override;

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 
 #include <fmt/format.h>
@@ -5,6 +6,7 @@
 
 #include "world/ChatNetwork.h"
 #include "network/protocol/FrameScope.h"
+#include "scene/ShipTable.h"
 #include "world/WebSocketConnection.h"
 #include "network/FrameTestSupport.h"
 #include "support/LogCapture.h"
@@ -343,13 +345,15 @@ TEST_F(FrameDecoderTest, EachPatchedFieldSeesARecordWithOnlyThatField) {
 }
 
 TEST_F(FrameDecoderTest, RunsOfOneShapeDecodeLikeSingleEntries) {
-    // entries made only of bulk fields (position, heading, hp) are read as a unit once their shape has been
-    // seen; a change of order or count, a field outside them at a bulk field's place, an unknown ship, a
-    // repeated field, more than three fields, the end of a packet or message and a last entry cut short must
-    // come out as when every read is checked (tracing), by either route
+    // entries made only of bulk fields (position, heading, hp) are read as a run once their shape has been
+    // seen; an id with bytes after its end, a change of order or count, a field outside them at a bulk
+    // field's place, an unknown ship, a repeated field, more than three fields, the end of a packet or message
+    // and a last entry cut short must come out as when every read is checked (tracing), by either route (the
+    // direct one finds ships by the ids' keys)
     PacketEncoder e;
     e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
     for (int i = 0; i < 3; ++i) e.Id("7").U8(2).U8(13).Vector2(0.5f * i, -1).U8(10).U32(100 + i);
+    e.Raw({'7', 0, '9', 0, 0, 0, 0, 1}).U8(2).U8(13).Vector2(3, 3).U8(10).U32(103);  // still ship 7
     e.Id("7").U8(2).U8(10).U32(7).U8(13).Vector2(2, 2);    // same count, other order
     e.Id("99").U8(2).U8(10).U32(9).U8(13).Vector2(9, 9);   // unknown ship of the shape just seen: consumed
     e.Id("7").U8(2).U8(10).U32(8).U8(3).Text("Anne");      // a text in the entry
@@ -398,6 +402,8 @@ TEST_F(FrameDecoderTest, RunsOfOneShapeDecodeLikeSingleEntries) {
                               "7 hp hp=101 max=0 at=(0,0) dir=(0,0) name=-",
                               "7 position hp=0 max=0 at=(1,-1) dir=(0,0) name=-",
                               "7 hp hp=102 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 position hp=0 max=0 at=(3,3) dir=(0,0) name=-",
+                              "7 hp hp=103 max=0 at=(0,0) dir=(0,0) name=-",
                               "7 hp hp=7 max=0 at=(0,0) dir=(0,0) name=-",
                               "7 position hp=0 max=0 at=(2,2) dir=(0,0) name=-",
                               "7 hp hp=8 max=0 at=(0,0) dir=(0,0) name=-",
@@ -433,6 +439,25 @@ TEST_F(FrameDecoderTest, RunsOfOneShapeDecodeLikeSingleEntries) {
     EXPECT_EQ(decode(true, true), fast);
     EXPECT_EQ(decode(false, false), fast);
     EXPECT_EQ(decode(false, true), fast);
+}
+
+// The text of an 8-byte id ends at its first zero byte, and its key is that text's bytes as one number, the key
+// the ship table indexes ships by: over every id made of bytes that the word-wide search for the zero byte could
+// mistake (zero, one, 0x80, 0xff) and a letter.
+TEST(EntryId, TextAndKeyOfEveryIdOfTroublesomeBytes) {
+    constexpr std::uint8_t kBytes[] = {0, 1, 0x80, 0xff, 'a'};
+    std::array<std::uint8_t, 8> id{};
+    int mismatches = 0;
+    for (std::uint32_t n = 0; n < 390625; ++n) {  // 5^8
+        for (std::uint32_t i = 0, rest = n; i < 8; ++i, rest /= 5) id[i] = kBytes[rest % 5];
+        const auto got = FrameScope::IdAt(id.data());
+        const std::string_view text = FrameScope::TextView(id);
+        const auto tableKey = scene::ShipTable::Key(text);
+        if (got.Text() != text || got.Text().data() != text.data() || !tableKey || got.key != *tableKey) {
+            if (++mismatches <= 3) ADD_FAILURE() << "id number " << n << ": text of " << got.Text().size() << " bytes";
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(FrameDecoderTest, TraceReadsLogsEveryRead) {
