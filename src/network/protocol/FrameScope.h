@@ -309,6 +309,15 @@ SchemaDictionary<K, V> FrameScope::ReadDictionary() {
     const std::size_t bytes = ReadU16();
     Bound dictionary(*this, bytes);
     SchemaDictionary<K, V> out;
+    // the entries' storage at once: counted by their lengths first (up to the first that does not fit, where
+    // the reading below fails)
+    std::size_t entries = 0;
+    for (std::size_t at = pos; end - at >= 2; ++entries) {
+        const std::size_t length = LoadU16(message.data() + at);
+        if (length == 0 || length > end - at - 2) break;
+        at += 2 + length;
+    }
+    out.Reserve(entries);
     while (pos < end) {
         const std::size_t entryAt = pos;
         const std::size_t entryBytes = ReadU16();
