@@ -1,5 +1,5 @@
-// Decoding speed of the state stream: 1 MiB messages of ship patches (the live shape the local server sends:
-// position and heading, and hp; and hp, position and a path) and of ship adds (a freshly spawned ship as the
+// Decoding speed of the state stream: 1 MiB messages of ship patches (the live shape as the local server's world
+// writes it: entries of position and heading, and entries of hp; and entries of hp, position and a path) and of ship adds (a freshly spawned ship as the
 // local server writes it, and one with every field filled), each beside memcpy of the same bytes in the same
 // run. The decoder hands them to a registry that only keeps the values, so the figures are the decoder's own;
 // the live shape is also decoded into the client's ship registry with 200 ships on the map, handlers and all.

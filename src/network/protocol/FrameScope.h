@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/Log.h"
 #include "network/protocol/FrameHandlers.h"
 #include "network/protocol/SchemaField.h"
@@ -183,7 +187,23 @@ private:
     static std::uint64_t LoadU64(const std::uint8_t* b) {  // low word, then high word
         return LoadU32(b) | (std::uint64_t{LoadU32(b + 4)} << 32);
     }
-    static engine::Vec2 LoadVector2(const std::uint8_t* b) { return {Thousandths(LoadU16(b)), Thousandths(LoadU16(b + 2))}; }
+    static engine::Vec2 LoadVector2(const std::uint8_t* b) {
+#if defined(__SSE2__)
+        if constexpr (std::endian::native == std::endian::little) {
+            // both coordinates at once, with the same conversion and product as Thousandths: the sign-extended
+            // pair as doubles, times 0.001, rounded to floats
+            std::int32_t pair;
+            std::memcpy(&pair, b, 4);
+            const __m128i words = _mm_cvtsi32_si128(pair);
+            const __m128i ints = _mm_srai_epi32(_mm_unpacklo_epi16(words, words), 16);
+            const __m128 floats = _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtepi32_pd(ints), _mm_set1_pd(0.001)));
+            engine::Vec2 v;
+            _mm_storel_pi(reinterpret_cast<__m64*>(&v), floats);
+            return v;
+        }
+#endif
+        return {Thousandths(LoadU16(b)), Thousandths(LoadU16(b + 2))};
+    }
     [[noreturn]] void ReadOutOfBounds(std::size_t count) const;
     void TraceRead(std::span<const std::uint8_t> bytes) const;
     void UnknownType(std::string_view typeName) const;
