@@ -87,7 +87,7 @@ public:
         const std::uint8_t* bytes = nullptr;
         std::uint64_t key = 0;
 
-        // the key's bytes hold no zero below its highest one
+        // as long as the key's bytes up to its highest nonzero one: the text holds no zero byte
         std::string_view Text() const {
             return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(std::bit_width(key) + 7) / 8};
         }
@@ -204,6 +204,7 @@ private:
 #endif
         return {Thousandths(LoadU16(b)), Thousandths(LoadU16(b + 2))};
     }
+
     [[noreturn]] void ReadOutOfBounds(std::size_t count) const;
     void TraceRead(std::span<const std::uint8_t> bytes) const;
     void UnknownType(std::string_view typeName) const;

@@ -59,7 +59,7 @@ struct PlayerSchema {
     static const SchemaTable<PlayerSchema>& Schema();
     TDR_SYNC_FIELD_VISITOR(PlayerSchema, TDR_PLAYER_SCHEMA_FIELDS)
     // The fields the server patches for many ships in one message: every sailing ship's position and heading,
-    // and a ship's hp in a fight. The patch reader reads entries made of these alone as a unit.
+    // and a ship's hp in a fight. The patch reader reads runs of entries made of these alone in one loop.
     static constexpr std::array<std::uint8_t, 3> BulkPatchFields() {
         return {IndexOf("position"), IndexOf("positionDirection"), IndexOf("hp")};
     }

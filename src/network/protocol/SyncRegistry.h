@@ -23,7 +23,11 @@ public:
     virtual void Remove(const std::string& id, R& record) = 0;
     virtual void Reset() = 0;
 
-    // Selects the entity patched by the following ApplyPatch calls; false when no entity has the id.
+    // Selects the entity patched by the following ApplyPatch calls; false when no entity has the id. A final
+    // registry class that reads its patch bodies itself (below) may also declare
+    // bool BeginPatch(std::string_view id, std::uint64_t key), which the reader then calls instead, with the id's
+    // bytes as one little-endian number, zero-filled (FrameScope::EntryId): a key to look the entity up by
+    // without reading the text again.
     virtual bool BeginPatch(std::string_view id) {
         (void)id;
         return false;
