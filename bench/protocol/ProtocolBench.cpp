@@ -108,10 +108,11 @@ public:
     // into the reader (as a registry's own small handlers would be), so what is measured is the reader.
     [[gnu::always_inline]] bool BeginPatch(std::string_view, std::uint64_t key) {
         current = index.Find(key);
-        return current >= 0;
+        patched = current >= 0 ? &ships[current] : nullptr;
+        return patched != nullptr;
     }
     [[gnu::always_inline]] void ApplyPatch(const network::SchemaField<PlayerSchema>& field, PlayerSchema& record) override {
-        Ship& ship = ships[current];
+        Ship& ship = *patched;
         switch (field.sync.index) {
         case 10: ship.hp = record.hp; break;
         case 13: ship.position = record.position; break;
@@ -131,7 +132,8 @@ public:
     ShipIndex index;
     std::array<Ship, ShipIndex::kCapacity> ships{};
     std::vector<network::SyncPath> paths = std::vector<network::SyncPath>(ShipIndex::kCapacity);
-    int current = -1;
+    int current = -1;  // the place of the ship being patched
+    Ship* patched = nullptr;
     long long added = 0;
 };
 

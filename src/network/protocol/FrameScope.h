@@ -197,9 +197,7 @@ private:
             const __m128i words = _mm_cvtsi32_si128(pair);
             const __m128i ints = _mm_srai_epi32(_mm_unpacklo_epi16(words, words), 16);
             const __m128 floats = _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtepi32_pd(ints), _mm_set1_pd(0.001)));
-            engine::Vec2 v;
-            _mm_storel_pi(reinterpret_cast<__m64*>(&v), floats);
-            return v;
+            return std::bit_cast<engine::Vec2>(_mm_cvtsd_f64(_mm_castps_pd(floats)));  // the low two
         }
 #endif
         return {Thousandths(LoadU16(b)), Thousandths(LoadU16(b + 2))};
@@ -536,8 +534,10 @@ std::size_t FrameScope::PatchRun(Registry& registry, typename Registry::Record& 
     // the words may reach past the entry: an entry is read here only when the part holds them too (the last
     // one of a part may not: the caller reads it field by field)
     constexpr std::size_t window = std::max(entryBytes, kIdBytes + 8 * words);
-    while (stop - at >= window && hasShape(bytes + at)) {
-        const std::uint8_t* entry = bytes + at;
+    if (stop - at < window) return at;
+    const std::uint8_t* entry = bytes + at;
+    const std::uint8_t* const last = bytes + (stop - window);  // the last place an entry may begin here
+    for (; entry <= last && hasShape(entry); entry += entryBytes) {
         if (BeginEntry(registry, IdAt(entry))) {
             [&]<std::size_t... P>(std::index_sequence<P...>) {
                 (R::VisitField(
@@ -551,9 +551,8 @@ std::size_t FrameScope::PatchRun(Registry& registry, typename Registry::Record& 
                  ...);
             }(std::make_index_sequence<count>{});
         }
-        at += entryBytes;
     }
-    return at;
+    return static_cast<std::size_t>(entry - bytes);
 }
 
 // The sequences of up to three bulk fields, numbered by their count, then by the places of their fields in
