@@ -33,6 +33,20 @@ private:
     std::size_t sink = 0;
 };
 
+// Ships are read with the registry's own type, as the client's ship registry reads them (whole entries of bulk
+// fields at once); projectiles and treasures through the interface.
+template <class R>
+class DirectTouchingRegistry final : public TouchingRegistry<R> {
+public:
+    using TouchingRegistry<R>::BeginPatch;
+    // by the id's key, whose lowest byte is the id's first
+    bool BeginPatch(std::string_view id, std::uint64_t key) { return !id.empty() && (key & 1) == 0; }
+    bool ReadPatchBody(network::FrameScope& scope) override {
+        scope.ReadPatches(*this);
+        return true;
+    }
+};
+
 class QuietChat : public network::ChatLineSink {
 public:
     void ReceiveChatLine(const std::string& channelId, const std::string& text) override {
@@ -49,7 +63,7 @@ struct Harness {
         handlers.treasures = &treasures;
         handlers.chat = &chatWindow;
     }
-    TouchingRegistry<network::PlayerSchema> ships;
+    DirectTouchingRegistry<network::PlayerSchema> ships;
     TouchingRegistry<network::ProjectileSchema> projectiles;
     TouchingRegistry<network::TreasureSchema> treasures;
     QuietChat chatWindow;

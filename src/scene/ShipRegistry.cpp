@@ -4,10 +4,7 @@
 
 namespace scene {
 
-MapEntity* ShipRegistry::Find(std::string_view id) {
-    auto it = players.find(std::string(id));
-    return it == players.end() ? nullptr : it->second.Get();
-}
+MapEntity* ShipRegistry::Find(std::string_view id) { return players.Find(id); }
 
 void ShipRegistry::ResetState() {
     players.clear();

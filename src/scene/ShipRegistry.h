@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -7,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "scene/ShipTable.h"
 
 namespace scene {
 
@@ -19,7 +19,7 @@ class ShipRegistry : public engine::Component {
 public:
     // The local player's ship: none until it is added and after a reset.
     static inline engine::Handle<MapEntity> myLocalMapEntity;
-    static inline std::map<std::string, engine::Handle<MapEntity>> players;
+    static inline ShipTable players;
 
     // The ship of an id, or none.
     static MapEntity* Find(std::string_view id);

@@ -1,11 +1,15 @@
 #include "world/PlayersNetwork.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Check.h"
 #include "network/protocol/FrameHandlers.h"
+#include "network/protocol/FrameScope.h"
 #include "network/records/DataPlayers.h"
 #include "scene/EightDirectionalAnimator.h"
 #include "scene/LocalShipEvents.h"
@@ -104,6 +108,14 @@ void PlayersNetwork::SendCommand(const std::string& name, const nlohmann::ordere
 
 void PlayersNetwork::BuildPatchesActions() {
     patchesActions.assign(std::begin(kHandlers), std::end(kHandlers));
+    handlerByIndex.fill(nullptr);
+    const auto& table = PlayerSchema::Schema();
+    for (const auto& [name, handler] : patchesActions) {
+        const auto field = std::find_if(table.fields.begin(), table.fields.end(),
+                                        [&](const SchemaField<PlayerSchema>& f) { return f.name == name; });
+        TDR_CHECK(field != table.fields.end(), "a ship handler names no field of the ship record");
+        handlerByIndex[static_cast<std::size_t>(field->sync.index)] = handler;
+    }
 }
 
 void PlayersNetwork::Awake() {
@@ -245,10 +257,20 @@ bool PlayersNetwork::BeginPatch(std::string_view id) {
     return static_cast<bool>(patching);
 }
 
+bool PlayersNetwork::BeginPatch(std::string_view, std::uint64_t key) {
+    patching = players.FindByKey(key);
+    return static_cast<bool>(patching);
+}
+
 void PlayersNetwork::ApplyPatch(const SchemaField<PlayerSchema>& field, PlayerSchema& record) {
     MapEntity* ship = patching.Get();
     if (!ship) return;
-    if (Handler h = FindHandler(field.name)) h(*this, *ship, record);
+    if (Handler h = handlerByIndex[static_cast<std::size_t>(field.sync.index)]) h(*this, *ship, record);
+}
+
+bool PlayersNetwork::ReadPatchBody(network::FrameScope& scope) {
+    scope.ReadPatches(*this);
+    return true;
 }
 
 }  // namespace world

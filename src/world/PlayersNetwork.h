@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ class WebSocketConnection;
 
 // Every ship on the current map, players and non-player ships: turns the sync records into ship entities and
 // every patched field into the entity's setters (and, for the local ship, the HUD).
-class PlayersNetwork : public scene::ShipRegistry, public network::SyncRegistry<PlayerSchema> {
+class PlayersNetwork final : public scene::ShipRegistry, public network::SyncRegistry<PlayerSchema> {
 public:
     using Handler = void (*)(PlayersNetwork& registry, scene::MapEntity& ship, const PlayerSchema& record);
     // Far above any map's players and non-player ships; what a hostile server adds past it is dropped.
@@ -50,7 +51,11 @@ public:
     void Add(const std::string& id, PlayerSchema& record) override { AddShip(id, record); }
     void Remove(const std::string& id, PlayerSchema& record) override { RemoveShip(id, record); }
     bool BeginPatch(std::string_view id) override;
+    // The same by the id's key, as the patch reader hands it over (scene::ShipTable::Key).
+    bool BeginPatch(std::string_view id, std::uint64_t key);
     void ApplyPatch(const SchemaField<PlayerSchema>& field, PlayerSchema& record) override;
+    // Read with this type, so the two calls above are direct and inlined into the reader.
+    bool ReadPatchBody(network::FrameScope& scope) override;
 
     // The local input's commands go through the session.
     void SendCommand(const std::string& name, const nlohmann::ordered_json& args) override;
@@ -64,6 +69,9 @@ public:
 private:
     void BuildPatchesActions();
     engine::Handle<scene::MapEntity> patching;
+    // The handlers of patchesActions by the wire index of their field, for the patch route: one look-up per
+    // patched field instead of a search by name.
+    std::array<Handler, 256> handlerByIndex{};
 };
 
 }  // namespace world

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 
 #include <fmt/format.h>
@@ -5,6 +6,7 @@
 
 #include "world/ChatNetwork.h"
 #include "network/protocol/FrameScope.h"
+#include "scene/ShipTable.h"
 #include "world/WebSocketConnection.h"
 #include "network/FrameTestSupport.h"
 #include "support/LogCapture.h"
@@ -30,13 +32,23 @@ protected:
 
     bool Decode(const std::vector<std::uint8_t>& message) { return FrameScope::DecodeMessage(message, handlers); }
 
+    // Ships through the client registries' route (their own type) or through the interface.
+    void ShipsReadDirectly(bool direct) {
+        handlers.ships = direct ? &directShips : &ships;
+        shipsSeen = direct ? &directShips : &ships;
+        shipsSeen->events.clear();
+    }
+
     std::vector<std::string> ShipEvents() const {
         std::vector<std::string> out;
-        for (const auto& e : ships.events) out.push_back(e.what + " " + e.id + (e.field.empty() ? "" : " " + e.field));
+        for (const auto& e : shipsSeen->events)
+            out.push_back(e.what + " " + e.id + (e.field.empty() ? "" : " " + e.field));
         return out;
     }
 
     frametest::RecordingRegistry<PlayerSchema> ships;
+    frametest::DirectRecordingRegistry<PlayerSchema> directShips;
+    frametest::RecordingRegistry<PlayerSchema>* shipsSeen = &ships;
     frametest::RecordingRegistry<ProjectileSchema> projectiles;
     frametest::RecordingRegistry<TreasureSchema> treasures;
     frametest::RecordingChat chatWindow;
@@ -168,19 +180,20 @@ TEST_F(FrameDecoderTest, Patches) {
          [](PacketEncoder& e) { e.Id("7").U8(2).U8(10).U32(1).U8(40).U32(2); },
          {"patch 7 hp"}, {"[FRAME] Unknown field index 40 of PlayerSchema at offset=26"}},
     };
-    ships.knownIds = {"7", "abcdefgh"};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ships.events.clear();
-        log.Clear();
-        PacketEncoder e;
-        e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
-        c.body(e);
-        e.EndPacket();
-        Decode(e.Take());
-        EXPECT_EQ(ShipEvents(), c.events);
-        EXPECT_EQ(log.Texts(), c.logs);
-    }
+    ships.knownIds = directShips.knownIds = {"7", "abcdefgh"};
+    for (bool direct : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (direct ? ", read directly" : ""));
+            ShipsReadDirectly(direct);
+            log.Clear();
+            PacketEncoder e;
+            e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
+            c.body(e);
+            e.EndPacket();
+            Decode(e.Take());
+            EXPECT_EQ(ShipEvents(), c.events);
+            EXPECT_EQ(log.Texts(), c.logs);
+        }
 }
 
 // A hostile or broken server must not turn one message into a line per entry: each kind of skip is one line
@@ -332,48 +345,119 @@ TEST_F(FrameDecoderTest, EachPatchedFieldSeesARecordWithOnlyThatField) {
 }
 
 TEST_F(FrameDecoderTest, RunsOfOneShapeDecodeLikeSingleEntries) {
-    // entries of the shape just seen are read in one go; a change of shape, a field of variable size, an
-    // unknown ship and a last entry cut short must come out as when every read is checked (tracing)
+    // entries made only of bulk fields (position, heading, hp) are read as a run once their shape has been
+    // seen; an id with bytes after its end, a change of order or count, a field outside them at a bulk
+    // field's place, an unknown ship, a repeated field, more than three fields, the end of a packet or message
+    // and a last entry cut short must come out as when every read is checked (tracing), by either route (the
+    // direct one finds ships by the ids' keys)
     PacketEncoder e;
     e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
     for (int i = 0; i < 3; ++i) e.Id("7").U8(2).U8(13).Vector2(0.5f * i, -1).U8(10).U32(100 + i);
+    e.Raw({'7', 0, '9', 0, 0, 0, 0, 1}).U8(2).U8(13).Vector2(3, 3).U8(10).U32(103);  // still ship 7
     e.Id("7").U8(2).U8(10).U32(7).U8(13).Vector2(2, 2);    // same count, other order
-    e.Id("99").U8(2).U8(13).Vector2(9, 9).U8(10).U32(9);   // unknown ship: consumed, not applied
+    e.Id("99").U8(2).U8(10).U32(9).U8(13).Vector2(9, 9);   // unknown ship of the shape just seen: consumed
     e.Id("7").U8(2).U8(10).U32(8).U8(3).Text("Anne");      // a text in the entry
-    e.Id("7").U8(2).U8(10).U32(11).U8(13).Vector2(3, 3);
+    for (int i = 0; i < 2; ++i) e.Id("7").U8(3).U8(13).Vector2(1, i).U8(14).Vector2(0, 1).U8(10).U32(50 + i);
+    e.Id("7").U8(3).U8(13).Vector2(4, 4).U8(14).Vector2(1, 0).U8(11).U32(60);  // maxHp where hp was
+    e.Id("7").U8(2).U8(10).U32(1).U8(10).U32(2);           // one field twice
+    e.Id("7").U8(4).U8(10).U32(3).U8(13).Vector2(5, 5).U8(14).Vector2(0, -1).U8(10).U32(4);
+    e.Id("7").U8(1).U8(10).U32(5);
+    e.Id("7").U8(2).U8(10).U32(20).U8(13).Vector2(6, 6);   // begins like the shape just seen
+    e.Id("7").U8(1).U8(10).U32(6);                         // the packet ends within its shape's window
+    e.EndPacket();
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
+    e.Id("7").U8(1).U8(10).U32(11);
     e.Id("7").U8(2).U8(10).U32(12).U8(13);                 // cut short: its vector is missing
     e.EndPacket();
-    const auto message = e.Take();
-    ships.knownIds = {"7"};
-    auto decode = [&](bool trace) {
-        ships.events.clear();
+    const auto cut = e.Take();
+    PacketEncoder tail;                                    // a message that ends within a shape's window
+    tail.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch);
+    for (int i = 0; i < 3; ++i) tail.Id("7").U8(1).U8(14).Vector2(0, 0.5f * i);
+    tail.EndPacket();
+    const auto ends = tail.Take();
+
+    ships.knownIds = directShips.knownIds = {"7"};
+    auto decode = [&](bool direct, bool trace) {
+        ShipsReadDirectly(direct);
         log.Clear();
-        EXPECT_FALSE(FrameScope::DecodeMessage(message, handlers, trace));
+        EXPECT_FALSE(FrameScope::DecodeMessage(cut, handlers, trace));
+        EXPECT_TRUE(FrameScope::DecodeMessage(ends, handlers, trace));
         std::vector<std::string> out;
-        for (const auto& ev : ships.events) {
+        for (const auto& ev : shipsSeen->events) {
             const auto& r = ev.record;
-            out.push_back(fmt::format("{} {} hp={} at=({},{}) name={}", ev.id, ev.field, r.hp, r.position.x,
-                                      r.position.y, r.username.value_or("-")));
+            out.push_back(fmt::format("{} {} hp={} max={} at=({},{}) dir=({},{}) name={}", ev.id, ev.field, r.hp,
+                                      r.maxHp, r.position.x, r.position.y, r.positionDirection.x,
+                                      r.positionDirection.y, r.username.value_or("-")));
         }
         std::vector<std::string> logs;
         for (const auto& line : log.Texts())
             if (!line.starts_with("[READ] ")) logs.push_back(line);
         return std::make_pair(out, logs);
     };
-    const auto fast = decode(false);
+    const auto fast = decode(true, false);
     EXPECT_EQ(fast.first, (std::vector<std::string>{
-                              "7 position hp=0 at=(0,-1) name=-", "7 hp hp=100 at=(0,0) name=-",
-                              "7 position hp=0 at=(0.5,-1) name=-", "7 hp hp=101 at=(0,0) name=-",
-                              "7 position hp=0 at=(1,-1) name=-", "7 hp hp=102 at=(0,0) name=-",
-                              "7 hp hp=7 at=(0,0) name=-", "7 position hp=0 at=(2,2) name=-",
-                              "7 hp hp=8 at=(0,0) name=-", "7 username hp=0 at=(0,0) name=Anne",
-                              "7 hp hp=11 at=(0,0) name=-", "7 position hp=0 at=(3,3) name=-",
-                              "7 hp hp=12 at=(0,0) name=-"}));
+                              "7 position hp=0 max=0 at=(0,-1) dir=(0,0) name=-",
+                              "7 hp hp=100 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 position hp=0 max=0 at=(0.5,-1) dir=(0,0) name=-",
+                              "7 hp hp=101 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 position hp=0 max=0 at=(1,-1) dir=(0,0) name=-",
+                              "7 hp hp=102 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 position hp=0 max=0 at=(3,3) dir=(0,0) name=-",
+                              "7 hp hp=103 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 hp hp=7 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 position hp=0 max=0 at=(2,2) dir=(0,0) name=-",
+                              "7 hp hp=8 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 username hp=0 max=0 at=(0,0) dir=(0,0) name=Anne",
+                              "7 position hp=0 max=0 at=(1,0) dir=(0,0) name=-",
+                              "7 positionDirection hp=0 max=0 at=(0,0) dir=(0,1) name=-",
+                              "7 hp hp=50 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 position hp=0 max=0 at=(1,1) dir=(0,0) name=-",
+                              "7 positionDirection hp=0 max=0 at=(0,0) dir=(0,1) name=-",
+                              "7 hp hp=51 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 position hp=0 max=0 at=(4,4) dir=(0,0) name=-",
+                              "7 positionDirection hp=0 max=0 at=(0,0) dir=(1,0) name=-",
+                              "7 maxHp hp=0 max=60 at=(0,0) dir=(0,0) name=-",
+                              "7 hp hp=1 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 hp hp=2 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 hp hp=3 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 position hp=0 max=0 at=(5,5) dir=(0,0) name=-",
+                              "7 positionDirection hp=0 max=0 at=(0,0) dir=(0,-1) name=-",
+                              "7 hp hp=4 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 hp hp=5 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 hp hp=20 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 position hp=0 max=0 at=(6,6) dir=(0,0) name=-",
+                              "7 hp hp=6 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 hp hp=11 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 hp hp=12 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 positionDirection hp=0 max=0 at=(0,0) dir=(0,0) name=-",
+                              "7 positionDirection hp=0 max=0 at=(0,0) dir=(0,0.5) name=-",
+                              "7 positionDirection hp=0 max=0 at=(0,0) dir=(0,1) name=-"}));
     // the unknown id is reported once, at the message's end
     ASSERT_EQ(fast.second.size(), 4u);
-    EXPECT_EQ(fast.second[0], fmt::format("[READ OOB] offset={0} length=4 total={0}", message.size()));
+    EXPECT_EQ(fast.second[0], fmt::format("[READ OOB] offset={0} length=4 total={0}", cut.size()));
     EXPECT_EQ(fast.second[3], "[PATCH] Entity not found: 99");
-    EXPECT_EQ(decode(true), fast);
+    EXPECT_EQ(decode(true, true), fast);
+    EXPECT_EQ(decode(false, false), fast);
+    EXPECT_EQ(decode(false, true), fast);
+}
+
+// The text of an 8-byte id ends at its first zero byte, and its key is that text's bytes as one number, the key
+// the ship table indexes ships by: over every id made of bytes that the word-wide search for the zero byte could
+// mistake (zero, one, 0x80, 0xff) and a letter.
+TEST(EntryId, TextAndKeyOfEveryIdOfTroublesomeBytes) {
+    constexpr std::uint8_t kBytes[] = {0, 1, 0x80, 0xff, 'a'};
+    std::array<std::uint8_t, 8> id{};
+    int mismatches = 0;
+    for (std::uint32_t n = 0; n < 390625; ++n) {  // 5^8
+        for (std::uint32_t i = 0, rest = n; i < 8; ++i, rest /= 5) id[i] = kBytes[rest % 5];
+        const auto got = FrameScope::IdAt(id.data());
+        const std::string_view text = FrameScope::TextView(id);
+        const auto tableKey = scene::ShipTable::Key(text);
+        if (got.Text() != text || got.Text().data() != text.data() || !tableKey || got.key != *tableKey) {
+            if (++mismatches <= 3) ADD_FAILURE() << "id number " << n << ": text of " << got.Text().size() << " bytes";
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(FrameDecoderTest, TraceReadsLogsEveryRead) {

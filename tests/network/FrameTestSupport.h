@@ -7,6 +7,7 @@
 
 #include "world/ChatView.h"
 #include "network/protocol/FrameHandlers.h"
+#include "network/protocol/FrameScope.h"
 #include "network/protocol/SyncRegistry.h"
 
 namespace frametest {
@@ -57,8 +58,37 @@ public:
         events.push_back({"patch", patching, std::string(field.name), record});
     }
 
-private:
+protected:
     std::string patching;
+};
+
+// An id's bytes as one little-endian number, zero-filled: the key of an id of up to 8 bytes.
+inline std::uint64_t KeyOf(std::string_view id) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < id.size() && i < 8; ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(id[i])} << (8 * i);
+    return key;
+}
+
+// The same, read by the decoder with its own type: patch bodies take the route of the client's registries,
+// with direct calls and whole bulk entries at once.
+template <class R>
+class DirectRecordingRegistry final : public RecordingRegistry<R> {
+public:
+    using RecordingRegistry<R>::BeginPatch;
+    // Finds entities by the key the reader hands over (not by the text), as the client's ship registry does.
+    bool BeginPatch(std::string_view, std::uint64_t key) {
+        for (const auto& known : this->knownIds)
+            if (KeyOf(known) == key) {
+                this->patching = known;
+                return true;
+            }
+        return false;
+    }
+    bool ReadPatchBody(network::FrameScope& scope) override {
+        scope.ReadPatches(*this);
+        return true;
+    }
 };
 
 class RecordingChat : public world::ChatView {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SpriteRenderer.h"
+#include "scene/EightDirectionalAnimator.h"
 #include "scene/MapEntityTargetRing.h"
 #include "scene/PlayerController.h"
 #include "ShipTestScene.h"
@@ -261,6 +262,40 @@ TEST(PlayersNetworkPatch, DecoderRouteReachesTheNamedShip) {
     EXPECT_EQ(two.maxHp, 100u);
 }
 
+
+// Decoded patches reach each field's handler through the table by wire index, entries of the bulk fields
+// read as a unit included; the fields without a handler change nothing.
+TEST(PlayersNetworkPatch, DecodedFieldsReachTheirHandlers) {
+    using devserver::PacketEncoder;
+    ShipScene s;
+    MapEntity& two = s.Add(ShipScene::Record("2", {1, 1}));
+    MapEntity& three = s.Add(ShipScene::Record("3", {1, 1}));
+    network::FrameHandlers handlers;
+    handlers.ships = s.registry;
+    PacketEncoder e;
+    e.BeginPacket(PacketEncoder::kShip, PacketEncoder::kPatch).Id("2").U8(8);
+    e.U8(11).U32(500).U8(10).U32(250).U8(3).Text("Mary").U8(12).Float(4.5f).U8(8).U8(6).U8(4).Text("GT");
+    e.U8(1).Text("npc").U8(2).Text("9");
+    for (const char* id : {"2", "3"}) e.Id(id).U8(3).U8(13).Vector2(3, -4).U8(14).Vector2(-1, -1).U8(10).U32(120);
+    e.EndPacket();
+    ASSERT_TRUE(network::FrameScope::DecodeMessage(e.Take(), handlers));
+
+    EXPECT_EQ(two.maxHp, 500u);
+    EXPECT_EQ(two.username, "Mary");
+    EXPECT_FLOAT_EQ(two.speed, 4.5f);
+    EXPECT_EQ(two.level, 6);
+    EXPECT_EQ(two.guildTag, "GT");
+    EXPECT_EQ(two.entityType, "player");
+    EXPECT_EQ(two.id, "2");
+    for (MapEntity* ship : {&two, &three}) {
+        SCOPED_TRACE(ship->id);
+        EXPECT_EQ(ship->hp, 120u);
+        EXPECT_EQ(ship->GetTransform().Position(), (engine::Vec2{3, -4}));
+        ASSERT_TRUE(ship->animator);
+        EXPECT_EQ(ship->animator->facingIndex, scene::EightDirectionalAnimator::GetFacingIndex({-1, -1}));
+        EXPECT_NE(ship->animator->facingIndex, scene::EightDirectionalAnimator::GetFacingIndex({1, 1}));
+    }
+}
 
 // Patches and removes name a ship by 8 bytes, so the registry only ever holds ids they can name: a ship with a
 // longer id is not added (one line), and one of exactly 8 bytes is patched and removed like any other.

@@ -36,6 +36,7 @@ public:
     void Chat(std::string_view channelId, std::string_view line);
 
     bool Empty() const { return encoder.Bytes().empty() && !open; }
+    std::size_t Size() const { return encoder.Bytes().size(); }  // bytes so far, the open packet's included
     // Everything so far as one message; the outbox starts empty again.
     std::vector<std::uint8_t> Take();
     void Clear();

@@ -170,13 +170,14 @@ void FrameScope::Dispatch(std::uint8_t kind, std::uint8_t operation, const Frame
     case kKindShip:
         if (!handlers.ships) return;
         if (operation == kOpAdd) ReadAdds(*handlers.ships);
-        else if (operation == kOpPatch) ReadPatches(*handlers.ships);
+        else if (operation == kOpPatch && !handlers.ships->ReadPatchBody(*this)) ReadPatches(*handlers.ships);
         else if (operation == kOpRemove) ReadRemoves(*handlers.ships);
         return;
     case kKindProjectile:
         if (!handlers.projectiles) return;
         if (operation == kOpAdd) ReadAdds(*handlers.projectiles);
-        else if (operation == kOpPatch) ReadPatches(*handlers.projectiles);
+        else if (operation == kOpPatch && !handlers.projectiles->ReadPatchBody(*this))
+            ReadPatches(*handlers.projectiles);
         else if (operation == kOpRemove) ReadRemoves(*handlers.projectiles);
         return;
     case kKindTreasure:  // treasures are never patched

@@ -13,9 +13,12 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/Log.h"
 #include "network/protocol/FrameHandlers.h"
-#include "network/protocol/PatchLayout.h"
 #include "network/protocol/SchemaField.h"
 
 namespace network {
@@ -76,7 +79,28 @@ public:
     engine::Vec2 ReadVector2() { return LoadVector2(ReadBytes(4).data()); }
     SyncPath ReadPath();
     // The 8-byte entity id of patch and remove entries, cut at its first zero byte.
-    std::string_view ReadId() { return IdView(ReadBytes(kIdBytes).data()); }
+    std::string_view ReadId() { return IdAt(ReadBytes(kIdBytes).data()).Text(); }
+
+    // An entity id of 8 bytes: its text is the bytes before the first zero byte; its key those bytes as one
+    // little-endian number, zero-filled (one to one with the text), which a registry may index its entities by.
+    struct EntryId {
+        const std::uint8_t* bytes = nullptr;
+        std::uint64_t key = 0;
+
+        // as long as the key's bytes up to its highest nonzero one: the text holds no zero byte
+        std::string_view Text() const {
+            return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(std::bit_width(key) + 7) / 8};
+        }
+    };
+    static EntryId IdAt(const std::uint8_t* b) {
+        std::uint64_t w;
+        std::memcpy(&w, b, kIdBytes);
+        if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+        // the first zero byte's top bit is the lowest that the borrow sets (later ones may be false alarms)
+        const std::uint64_t zeros = (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
+        const std::uint64_t first = zeros & (~zeros + 1);  // that bit alone; none without a zero byte
+        return {b, w & ((first >> 7) - 1)};
+    }
 
     // The value of a fixed-width wire type at bytes, which the caller has checked are there.
     template <WireType W>
@@ -125,8 +149,10 @@ public:
     // Body readers; each reads until the end of the current packet.
     template <class R>
     void ReadAdds(SyncRegistry<R>& registry);
-    template <class R>
-    void ReadPatches(SyncRegistry<R>& registry);
+    // Reads a patch body into a registry of its static type: SyncRegistry<R> calls BeginPatch and ApplyPatch
+    // through the virtual table, a final registry class directly (SyncRegistry::ReadPatchBody).
+    template <class Registry>
+    void ReadPatches(Registry& registry);
     template <class R>
     void ReadRemoves(SyncRegistry<R>& registry);
 
@@ -161,17 +187,20 @@ private:
     static std::uint64_t LoadU64(const std::uint8_t* b) {  // low word, then high word
         return LoadU32(b) | (std::uint64_t{LoadU32(b + 4)} << 32);
     }
-    static engine::Vec2 LoadVector2(const std::uint8_t* b) { return {Thousandths(LoadU16(b)), Thousandths(LoadU16(b + 2))}; }
-    static std::string_view IdView(const std::uint8_t* b) {
+    static engine::Vec2 LoadVector2(const std::uint8_t* b) {
+#if defined(__SSE2__)
         if constexpr (std::endian::native == std::endian::little) {
-            // the first zero byte of the eight, found in one word: the lowest byte whose top bit the borrow sets
-            std::uint64_t w;
-            std::memcpy(&w, b, kIdBytes);
-            const std::uint64_t zeros = (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
-            const std::size_t length = zeros ? static_cast<std::size_t>(std::countr_zero(zeros)) / 8 : kIdBytes;
-            return std::string_view(reinterpret_cast<const char*>(b), length);
+            // both coordinates at once, with the same conversion and product as Thousandths: the sign-extended
+            // pair as doubles, times 0.001, rounded to floats
+            std::int32_t pair;
+            std::memcpy(&pair, b, 4);
+            const __m128i words = _mm_cvtsi32_si128(pair);
+            const __m128i ints = _mm_srai_epi32(_mm_unpacklo_epi16(words, words), 16);
+            const __m128 floats = _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtepi32_pd(ints), _mm_set1_pd(0.001)));
+            return std::bit_cast<engine::Vec2>(_mm_cvtsd_f64(_mm_castps_pd(floats)));  // the low two
         }
-        return TextView(std::span<const std::uint8_t>(b, kIdBytes));
+#endif
+        return {Thousandths(LoadU16(b)), Thousandths(LoadU16(b + 2))};
     }
 
     [[noreturn]] void ReadOutOfBounds(std::size_t count) const;
@@ -195,6 +224,53 @@ private:
     void ReadDictionaryOf(const ValueSpec& spec, Setter& set);
     template <class R>
     const SchemaField<R>& FieldAt(const SchemaTable<R>& table, std::uint8_t index) const;
+    template <bool Direct, class Registry>
+    void ReadPatchEntries(Registry& registry);
+    template <bool Apply, class Registry, class R>
+    static bool PatchFixedField(Registry& registry, const SchemaTable<R>& table, R& scratch,
+                                const std::uint8_t* bytes, std::size_t stop, std::size_t& at);
+    // inlined: the registry's choice by index folds only there
+    template <auto Member, WireType W, int Index, class Registry, class R>
+    [[gnu::always_inline]] static void ApplyFixedMember(Registry& registry, const SchemaTable<R>& table, R& scratch,
+                                                        const std::uint8_t* value);
+
+    // Bulk fields (R::BulkPatchFields()): the server sends runs of entries made of one sequence of up to
+    // kMaxBulkFields of them, each run read by the reader compiled for its sequence.
+    static constexpr std::size_t kMaxBulkFields = 3;
+    template <class R>
+    static constexpr bool kHasBulkFields = requires { R::BulkPatchFields(); };
+    // Reads the entries from at on while they have the reader's sequence of fields and fit before stop;
+    // returns where the first other entry begins.
+    template <class Registry>
+    using BulkRun = std::size_t (FrameScope::*)(Registry& registry, typename Registry::Record& scratch,
+                                                std::size_t at, std::size_t stop);
+    template <class Registry, std::uint8_t... Index>
+    std::size_t PatchRun(Registry& registry, typename Registry::Record& scratch, std::size_t at, std::size_t stop);
+    template <class Registry, std::size_t Sequence>
+    static constexpr BulkRun<Registry> BulkRunOf();
+    // The reader of the sequence of count bulk fields whose places in R::BulkPatchFields() are given.
+    template <class Registry>
+    static BulkRun<Registry> BulkRunFor(const std::array<std::uint8_t, kMaxBulkFields>& places, std::uint8_t count);
+    // The place of a wire index in R::BulkPatchFields(), or -1.
+    template <class R>
+    static int BulkPlace(std::uint8_t index);
+    // Bytes of the value of a bulk field.
+    template <class R>
+    static constexpr std::size_t BulkWidth(std::uint8_t index);
+    // Selects the entity of an entry's id for the following fields, by its key where the registry takes one;
+    // an unknown one is counted for the log.
+    template <class Registry>
+    bool BeginEntry(Registry& registry, const EntryId& id) {
+        bool known;
+        if constexpr (requires { registry.BeginPatch(id.Text(), id.key); }) known = registry.BeginPatch(id.Text(), id.key);
+        else known = registry.BeginPatch(id.Text());
+        if (!known) NoteUnknownEntry(id);
+        return known;
+    }
+    // logged once, at the message's end
+    [[gnu::cold]] void NoteUnknownEntry(const EntryId& id) {
+        if (unknownPatchEntries++ == 0) firstUnknownPatchId = id.Text();
+    }
 
     std::span<const std::uint8_t> message;
     std::size_t pos = 0;
@@ -252,6 +328,15 @@ SchemaDictionary<K, V> FrameScope::ReadDictionary() {
     const std::size_t bytes = ReadU16();
     Bound dictionary(*this, bytes);
     SchemaDictionary<K, V> out;
+    // the entries' storage at once: counted by their lengths first (up to the first that does not fit, where
+    // the reading below fails)
+    std::size_t entries = 0;
+    for (std::size_t at = pos; end - at >= 2; ++entries) {
+        const std::size_t length = LoadU16(message.data() + at);
+        if (length == 0 || length > end - at - 2) break;
+        at += 2 + length;
+    }
+    out.Reserve(entries);
     while (pos < end) {
         const std::size_t entryAt = pos;
         const std::size_t entryBytes = ReadU16();
@@ -337,55 +422,241 @@ void FrameScope::ReadAdds(SyncRegistry<R>& registry) {
     }
 }
 
+// A field of one fixed width read straight from the bytes at `at`, with the member, its type and its wire index
+// known where this is compiled: no call through a pointer. Apply: hand it to the registry (otherwise the
+// entity is unknown and the value is only consumed). False, reading nothing, for the other wire types, an
+// undeclared index and a value that does not fit before stop; the caller then reads the field through the
+// checked readers, which log and fail as usual.
+template <bool Apply, class Registry, class R>
+bool FrameScope::PatchFixedField(Registry& registry, const SchemaTable<R>& table, R& scratch,
+                                 const std::uint8_t* bytes, std::size_t stop, std::size_t& at) {
+    const std::uint8_t* field = bytes + at;
+    const std::size_t available = stop - at;
+    return R::VisitField(
+        field[0],
+        [&]<auto Member, WireType W, int Index>() {
+            using T = std::remove_reference_t<decltype(scratch.*Member)>;
+            if constexpr (kFixedWidthMember<T, W>) {
+                constexpr std::size_t width = FixedWidth(W);
+                if (width >= available) return false;
+                if constexpr (Apply) ApplyFixedMember<Member, W, Index>(registry, table, scratch, field + 1);
+                at += 1 + width;
+                return true;
+            } else {
+                return false;
+            }
+        },
+        [] { return false; });
+}
+
+// One fixed-width value, at bytes known to be there, stored into the scratch record, handed to the registry
+// and emptied again.
+template <auto Member, WireType W, int Index, class Registry, class R>
+inline void FrameScope::ApplyFixedMember(Registry& registry, const SchemaTable<R>& table, R& scratch,
+                                  const std::uint8_t* value) {
+    auto& member = scratch.*Member;
+    using T = std::remove_reference_t<decltype(member)>;
+    member = static_cast<T>(DecodeFixed<W>(value));  // a widening the table check allows
+    const SchemaField<R>& declared = table.At(Index);
+    // true by the table's making; stated so that a registry's inlined choice by index folds
+    if (declared.sync.index != Index) __builtin_unreachable();
+    registry.ApplyPatch(declared, scratch);
+    member = T{};
+}
+
 template <class R>
-void FrameScope::ReadPatches(SyncRegistry<R>& registry) {
+int FrameScope::BulkPlace(std::uint8_t index) {
+    constexpr auto fields = R::BulkPatchFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] == index) return static_cast<int>(i);
+    return -1;
+}
+
+template <class R>
+constexpr std::size_t FrameScope::BulkWidth(std::uint8_t index) {
+    return R::VisitField(
+        index,
+        []<auto Member, WireType W, int>() -> std::size_t {
+            using T = std::remove_reference_t<decltype(std::declval<R&>().*Member)>;
+            if constexpr (kFixedWidthMember<T, W>) return FixedWidth(W);
+            else return 0;
+        },
+        []() -> std::size_t { return 0; });
+}
+
+// Index: the wire indices of the entries' fields in order. Each entry is its 8-byte id, the field count, then
+// each field's index byte and value, all at places known where this is compiled.
+template <class Registry, std::uint8_t... Index>
+std::size_t FrameScope::PatchRun(Registry& registry, typename Registry::Record& scratch, std::size_t at,
+                                 std::size_t stop) {
+    using R = typename Registry::Record;
+    static_assert(((BulkWidth<R>(Index) > 0) && ...), "bulk patch fields must be declared fields of one fixed width");
+    constexpr std::size_t count = sizeof...(Index);
+    constexpr std::array<std::uint8_t, count> indices{Index...};
+    // where each field's index byte lies in the entry, and the entry's size
+    constexpr auto places = [] {
+        std::array<std::size_t, count + 1> out{};
+        std::size_t place = kIdBytes + 1;
+        std::size_t i = 0;
+        ((out[i++] = place, place += 1 + BulkWidth<R>(Index)), ...);
+        out[count] = place;
+        return out;
+    }();
+    constexpr std::size_t entryBytes = places[count];
     const SchemaTable<R>& table = R::Schema();
-    R scratch;  // fresh for every field: each field is cleared after its handler ran
-    // The entry heads and fixed-width fields are read straight from the bytes with the position in a register,
-    // and an entry of the last one's shape in one go; texts, paths and dictionaries, a short or bad entry, and
-    // every read while tracing go through the bounds-checked readers, which log and fail as usual.
+    const std::uint8_t* bytes = message.data();
+    // the count and index bytes as patterns over the 8-byte words after the id
+    constexpr std::size_t words = (places[count - 1] - kIdBytes) / 8 + 1;
+    struct Pattern {
+        std::array<std::uint64_t, words> mask{}, value{};
+    };
+    constexpr Pattern pattern = [&] {
+        Pattern p;
+        auto set = [&](std::size_t place, std::uint8_t byte) {
+            const std::size_t bit = 8 * ((place - kIdBytes) % 8);
+            p.mask[(place - kIdBytes) / 8] |= std::uint64_t{0xff} << bit;
+            p.value[(place - kIdBytes) / 8] |= std::uint64_t{byte} << bit;
+        };
+        set(kIdBytes, count);
+        for (std::size_t i = 0; i < count; ++i) set(places[i], indices[i]);
+        return p;
+    }();
+    auto hasShape = [&](const std::uint8_t* entry) {
+        bool same = true;
+        for (std::size_t w = 0; w < words; ++w) {
+            std::uint64_t word;
+            std::memcpy(&word, entry + kIdBytes + 8 * w, 8);
+            if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+            same &= (word & pattern.mask[w]) == pattern.value[w];
+        }
+        return same;
+    };
+    // the words may reach past the entry: an entry is read here only when the part holds them too (the last
+    // one of a part may not: the caller reads it field by field)
+    constexpr std::size_t window = std::max(entryBytes, kIdBytes + 8 * words);
+    if (stop - at < window) return at;
+    const std::uint8_t* entry = bytes + at;
+    const std::uint8_t* const last = bytes + (stop - window);  // the last place an entry may begin here
+    for (; entry <= last && hasShape(entry); entry += entryBytes) {
+        if (BeginEntry(registry, IdAt(entry))) {
+            [&]<std::size_t... P>(std::index_sequence<P...>) {
+                (R::VisitField(
+                     indices[P],
+                     [&]<auto Member, WireType W, int I>() {
+                         using T = std::remove_reference_t<decltype(scratch.*Member)>;
+                         if constexpr (kFixedWidthMember<T, W>)
+                             ApplyFixedMember<Member, W, I>(registry, table, scratch, entry + places[P] + 1);
+                     },
+                     [] {}),
+                 ...);
+            }(std::make_index_sequence<count>{});
+        }
+    }
+    return static_cast<std::size_t>(entry - bytes);
+}
+
+// The sequences of up to three bulk fields, numbered by their count, then by the places of their fields in
+// R::BulkPatchFields() as digits in base n (the number of bulk fields).
+template <class Registry, std::size_t Sequence>
+constexpr FrameScope::BulkRun<Registry> FrameScope::BulkRunOf() {
+    constexpr auto f = Registry::Record::BulkPatchFields();
+    constexpr std::size_t n = f.size();
+    if constexpr (Sequence < n) {
+        return &FrameScope::PatchRun<Registry, f[Sequence]>;
+    } else if constexpr (Sequence < n + n * n) {
+        constexpr std::size_t k = Sequence - n;
+        return &FrameScope::PatchRun<Registry, f[k % n], f[k / n]>;
+    } else {
+        constexpr std::size_t k = Sequence - n - n * n;
+        return &FrameScope::PatchRun<Registry, f[k % n], f[k / n % n], f[k / (n * n)]>;
+    }
+}
+
+template <class Registry>
+FrameScope::BulkRun<Registry> FrameScope::BulkRunFor(const std::array<std::uint8_t, kMaxBulkFields>& places,
+                                                     std::uint8_t count) {
+    using R = typename Registry::Record;
+    constexpr std::size_t n = R::BulkPatchFields().size();
+    static_assert(kMaxBulkFields == 3);
+    // built when first needed rather than as a constant table: see MakeSchemaTable
+    static const auto runs = []<std::size_t... Sequence>(std::index_sequence<Sequence...>) {
+        return std::array<BulkRun<Registry>, sizeof...(Sequence)>{BulkRunOf<Registry, Sequence>()...};
+    }(std::make_index_sequence<n + n * n + n * n * n>{});
+    std::size_t sequence = 0;
+    for (std::size_t i = count; i-- > 0;) sequence = sequence * n + places[i];
+    if (count >= 2) sequence += n;
+    if (count >= 3) sequence += n * n;
+    return runs[sequence];
+}
+
+template <class Registry>
+void FrameScope::ReadPatches(Registry& registry) {
+    if (trace) ReadPatchEntries<false>(registry);
+    else ReadPatchEntries<true>(registry);
+}
+
+// Direct: the entry heads and fixed-width fields are read straight from the bytes with the position in a
+// register, and runs of entries of bulk fields alone by the reader of their sequence. Texts, paths and
+// dictionaries, a short or bad entry, and every read while tracing go through the bounds-checked readers, which
+// log and fail as usual.
+template <bool Direct, class Registry>
+void FrameScope::ReadPatchEntries(Registry& registry) {
+    using R = typename Registry::Record;
+    constexpr bool bulk = Direct && kHasBulkFields<R>;
+    const SchemaTable<R>& table = R::Schema();
+    R scratch;  // fresh for every field: each field is emptied after its handler ran
+    BulkRun<Registry> run = nullptr;  // of the last entry made of bulk fields alone
     const std::uint8_t* bytes = message.data();
     const std::size_t stop = end;
-    const bool direct = !trace;
-    PatchLayout<R> layout;
     std::size_t at = pos;
     while (at < stop) {
-        std::string_view id;
+        if constexpr (bulk) {
+            if (run) {
+                at = (this->*run)(registry, scratch, at, stop);
+                if (at >= stop) break;
+            }
+        }
+        // one entry field by field, noting the sequence of an entry of bulk fields alone
+        EntryId id;
         std::uint8_t count;
-        if (direct && stop - at > kIdBytes) {
-            id = IdView(bytes + at);
+        if (Direct && stop - at > kIdBytes) {
+            id = IdAt(bytes + at);
             count = bytes[at + kIdBytes];
             at += kIdBytes + 1;
         } else {
             pos = at;
-            id = ReadId();
+            id = IdAt(ReadBytes(kIdBytes).data());
             count = ReadU8();
             at = pos;
         }
-        const bool known = registry.BeginPatch(id);
-        if (!known && unknownPatchEntries++ == 0) firstUnknownPatchId = id;  // logged once, at the message's end
-        SyncRegistry<R>* target = known ? &registry : nullptr;
-        if (direct && layout.Matches(bytes + at, stop - at, count)) {
-            layout.Apply(scratch, bytes + at, target);
-            at += layout.Bytes();
-            continue;
-        }
-        layout.Start();
+        const bool known = BeginEntry(registry, id);
+        bool learn = bulk && count > 0 && count <= kMaxBulkFields;
+        std::array<std::uint8_t, kMaxBulkFields> bulkPlaces{};
         for (std::uint8_t i = 0; i < count; ++i) {
-            const SchemaField<R>* fixed = direct && at < stop ? table.Find(bytes[at]) : nullptr;
-            if (fixed && fixed->width && fixed->width < stop - at) {
-                layout.Add(*fixed);
-                fixed->patchFixed(scratch, bytes + at + 1, target, *fixed);
-                at += 1 + fixed->width;
+            const std::size_t fieldAt = at;
+            if (Direct && at < stop &&
+                (known ? PatchFixedField<true>(registry, table, scratch, bytes, stop, at)
+                       : PatchFixedField<false>(registry, table, scratch, bytes, stop, at))) {
+                if constexpr (bulk) {
+                    if (learn) {
+                        const int place = BulkPlace<R>(bytes[fieldAt]);
+                        learn = place >= 0;
+                        if (learn) bulkPlaces[i] = static_cast<std::uint8_t>(place);
+                    }
+                }
                 continue;
             }
-            layout.Abandon();
+            learn = false;
             pos = at;
             const auto& field = FieldAt(table, ReadU8());
-            field.patch(scratch, *this, target, field);
+            field.read(scratch, *this);
+            if (known) registry.ApplyPatch(field, scratch);
+            field.clear(scratch, *this);
             at = pos;
         }
-        layout.Finish(count);
+        if constexpr (bulk) {
+            if (learn) run = BulkRunFor<Registry>(bulkPlaces, count);
+        }
     }
     pos = at;
 }
@@ -405,22 +676,6 @@ void FrameScope::ReadRemoves(SyncRegistry<R>& registry) {
         }
         registry.Remove(id, record);
     }
-}
-
-template <auto Member, class R, WireType W>
-void PatchMember(R& scratch, FrameScope& scope, SyncRegistry<R>* registry, const SchemaField<R>& field) {
-    ReadMember<Member, R, W>(scratch, scope);
-    if (registry) registry->ApplyPatch(field, scratch);
-    ClearMember<Member, R>(scratch, scope);
-}
-
-template <auto Member, class R, WireType W>
-void PatchFixedMember(R& scratch, const std::uint8_t* bytes, SyncRegistry<R>* registry, const SchemaField<R>& field) {
-    auto& member = scratch.*Member;
-    using T = std::remove_reference_t<decltype(member)>;
-    member = static_cast<T>(FrameScope::DecodeFixed<W>(bytes));  // a widening the table check allows
-    if (registry) registry->ApplyPatch(field, scratch);
-    member = T{};
 }
 
 template <auto Member, class R>

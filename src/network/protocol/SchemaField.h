@@ -16,8 +16,6 @@
 namespace network {
 
 class FrameScope;
-template <class R>
-class SyncRegistry;
 
 // Member types of the sync records. Texts, paths and dictionaries are absent until a reader sets them.
 using SyncText = std::optional<std::string>;
@@ -40,13 +38,6 @@ struct SchemaField {
     bool typeMatches = false;      // the member's C++ type can hold the wire type's values
     void (*read)(R& record, FrameScope& scope) = nullptr;  // the field's setter: reads its value into the record
     void (*clear)(R& record, FrameScope& scope) = nullptr;  // back to empty (the scope may keep its storage)
-    // One patched field in one call: reads the value into the scratch record, hands the record to the
-    // registry (none: the entity is unknown and the value is only consumed) and empties the field again.
-    void (*patch)(R& scratch, FrameScope& scope, SyncRegistry<R>* registry, const SchemaField& field) = nullptr;
-    // Wire types of one fixed width: the width in bytes and the same in one call from bytes known to be there,
-    // with no position to keep; 0 and none for texts, paths and dictionaries.
-    std::uint8_t width = 0;
-    void (*patchFixed)(R& scratch, const std::uint8_t* bytes, SyncRegistry<R>* registry, const SchemaField& field) = nullptr;
 };
 
 // Bytes of a value of a fixed-width wire type; 0 for the types of variable size.
@@ -79,6 +70,9 @@ struct SchemaTable {
         if (index >= slot.size() || slot[index] == 0) return nullptr;
         return &fields[slot[index] - 1];
     }
+    // The field of an index the table declares, without the check: a caller that does not use it leaves no
+    // look-up behind.
+    const SchemaField<R>& At(std::uint8_t index) const { return fields[slot[index] - 1u]; }
 };
 
 namespace schema_detail {
@@ -178,33 +172,6 @@ constexpr void (*ReaderFor(WireType wire))(R&, FrameScope&) {
 template <auto Member, class R>
 void ClearMember(R& record, FrameScope& scope);
 
-// Reads, applies and empties one patched member (defined in FrameScope.h).
-template <auto Member, class R, WireType W>
-void PatchMember(R& scratch, FrameScope& scope, SyncRegistry<R>* registry, const SchemaField<R>& field);
-template <auto Member, class R, WireType W>
-void PatchFixedMember(R& scratch, const std::uint8_t* bytes, SyncRegistry<R>* registry, const SchemaField<R>& field);
-
-// The patcher of a member for a wire type; none when the member cannot hold that type's values.
-template <auto Member, class R>
-constexpr void (*PatcherFor(WireType wire))(R&, FrameScope&, SyncRegistry<R>*, const SchemaField<R>&) {
-    using T = decltype(schema_detail::MemberOf(Member));
-    return ForWire(wire, [&]<WireType W>() -> void (*)(R&, FrameScope&, SyncRegistry<R>*, const SchemaField<R>&) {
-        if constexpr (schema_detail::Accepts<T>(W)) return &PatchMember<Member, R, W>;
-        else return nullptr;
-    });
-}
-
-// The fixed-width patcher of a member; none for the types of variable size and for a member that cannot hold
-// the type's values.
-template <auto Member, class R>
-constexpr void (*FixedPatcherFor(WireType wire))(R&, const std::uint8_t*, SyncRegistry<R>*, const SchemaField<R>&) {
-    using T = decltype(schema_detail::MemberOf(Member));
-    return ForWire(wire, [&]<WireType W>() -> void (*)(R&, const std::uint8_t*, SyncRegistry<R>*, const SchemaField<R>&) {
-        if constexpr (schema_detail::Accepts<T>(W) && FixedWidth(W) > 0) return &PatchFixedMember<Member, R, W>;
-        else return nullptr;
-    });
-}
-
 // One entry of a declaration table: Field<&PlayerSchema::hp>("hp", {10, "uint_32"}). Key and value types
 // come from the member's type.
 template <auto Member>
@@ -224,16 +191,41 @@ constexpr auto Field(std::string_view name, NetworkSyncAttribute sync) {
     f.typeMatches = schema_detail::Accepts<T>(f.wire);
     f.read = ReaderFor<Member, R>(f.wire);
     f.clear = &ClearMember<Member, R>;
-    f.patch = PatcherFor<Member, R>(f.wire);
-    f.patchFixed = FixedPatcherFor<Member, R>(f.wire);
-    // decided from the types, not by testing the pointer: a sanitizer build cannot compare a function's address
-    // in a constant expression
-    f.width = schema_detail::Accepts<T>(f.wire) && FixedWidth(f.wire) > 0 ? FixedWidth(f.wire) : 0;
     return f;
 }
 
 // One table entry naming its member once: TDR_SYNC_FIELD(PlayerSchema, hp, 10, "uint_32").
 #define TDR_SYNC_FIELD(Record, member, index, type) ::network::Field<&Record::member>(#member, {index, type})
+
+// A record lists its fields once, as FIELDS(F, Record) calling F(Record, member, index, type) per field in
+// declaration order; its declaration table and its field visitor are both made from that list.
+#define TDR_SYNC_TABLE_ENTRY(Record, member, index, type) TDR_SYNC_FIELD(Record, member, index, type),
+#define TDR_SYNC_VISIT_CASE(Record, member, index, type) \
+    case index: return visit.template operator()<&Record::member, ::network::ParseWireType(type), index>();
+#define TDR_SYNC_INDEX_CASE(Record, member, index, type) \
+    if (name == #member) return index;
+
+// Declares the record's VisitField(wireIndex, visit, other): visit.template operator()<&Record::member, wire
+// type, wire index>() for a declared index, other() for any other. The patch reader decodes, stores and
+// empties a member through it with the member and its type known where it is compiled, not through a pointer.
+// And IndexOf(name): the wire index of a field name, 0 for none.
+#define TDR_SYNC_FIELD_VISITOR(Record, FIELDS) \
+    template <class Visit, class Other> \
+    static constexpr decltype(auto) VisitField(unsigned wireIndex, Visit&& visit, Other&& other) { \
+        switch (wireIndex) { \
+            FIELDS(TDR_SYNC_VISIT_CASE, Record) \
+        default: return other(); \
+        } \
+    } \
+    static constexpr int IndexOf(std::string_view name) { \
+        FIELDS(TDR_SYNC_INDEX_CASE, Record) \
+        return 0; \
+    }
+
+// Whether a member of type T holds values of wire type W that the patch reader decodes straight from the
+// bytes: the types of one fixed width.
+template <class T, WireType W>
+constexpr bool kFixedWidthMember = schema_detail::Accepts<T>(W) && FixedWidth(W) > 0;
 
 // What makes a declaration table unusable for the readers, or nothing: indices outside 1..255, repeated or out
 // of order (add bodies carry the fields in table order), unknown wire types, members that cannot hold the values.

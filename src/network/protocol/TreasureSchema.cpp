@@ -6,13 +6,7 @@ namespace network {
 
 namespace {
 
-#define F(member, index, type) TDR_SYNC_FIELD(TreasureSchema, member, index, type)
-constexpr std::array kFields{
-    F(id, 1, "text"),
-    F(position, 2, "vector_2"),
-    F(skinName, 3, "text"),
-};
-#undef F
+constexpr std::array kFields{TDR_TREASURE_SCHEMA_FIELDS(TDR_SYNC_TABLE_ENTRY, TreasureSchema)};
 
 static_assert(SchemaError(kFields).empty(), "invalid declaration table");
 const SchemaTable<TreasureSchema> kTable = MakeSchemaTable(TreasureSchema::kSchemaName, kFields);
