@@ -316,6 +316,7 @@ TEST_F(GuildTest, TheCaptainSetsTheTributeWithAPointAndSendsGold) {
     EXPECT_EQ(ManageDialog(), nullptr);
 
     // gold goes to a member by name; the server's refusal keeps the dialog
+    ASSERT_TRUE(RunUntil([&] { return !TableRows(*page.body).empty(); })) << "the reloaded Overview's log";
     ClickButton(Actions(page), "Send");
     Field(*ManageDialog(), 0).SetValue("Guest");
     Field(*ManageDialog(), 1).SetValue("10");
