@@ -1,6 +1,6 @@
 // The whole client, headless, against the local world: the hub opens from the button bar, every page loads
-// from the server, and buying, docking and taking a quest change what the pages (and the ship) show; a guild
-// founded, a player invited, and the member made a mate and kicked.
+// from the server, and buying, docking and taking a quest change what the pages (and the ship) show; the
+// starting guild deleted, a guild founded, a player invited, and the member made a mate and kicked.
 // Screenshots: "screenshots/hub_*.png" under the build folder.
 #include <gtest/gtest.h>
 
@@ -187,12 +187,27 @@ protected:
     }
 };
 
-TEST_F(GuildEndToEnd, APlayerFoundsAGuildInvitesAPlayerAndManagesTheMember) {
+TEST_F(GuildEndToEnd, APlayerLeavesTheStartingGuildFoundsOneInvitesAPlayerAndManagesTheMember) {
     ASSERT_TRUE(RunUntil([&] { return Me() != nullptr; }));
     Frame();
+    auto* chat = Engine().scene.FindObjectOfType<hud::Chat>();
+    ASSERT_NE(chat, nullptr);
+    // the guest sails as the Rovers' captain: the page, the ship and the chat's guild tab agree
+    EXPECT_EQ(Me()->guildTag, "TDR");
+    EXPECT_TRUE(chat->guildChannelButton->EnabledSelf());
     Click(*Text(RootOf("PiratePortalButtons"), "GUILD"));
     auto& page = *Engine().scene.FindObjectOfType<PiratePortalGuild>(true);
+    ASSERT_TRUE(RunUntil([&] { return Text(*page.body, "Tidereach Rovers <color=yellow>[TDR]</color>") != nullptr &&
+                                      Text(*page.body, "Gold +3%") != nullptr; }));
+    Shot("guild_start");
+
+    // deleted after the confirmation: the tag and the guild channel go with it
+    Click(*Button(*page.body, "Delete guild"));
+    ASSERT_NE(Button(RootOf("UIConfirmAlert"), "OK"), nullptr);
+    Click(*Button(RootOf("UIConfirmAlert"), "OK"));
     ASSERT_TRUE(RunUntil([&] { return Text(*page.body, "CREATE GUILD") != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return Me()->guildTag.empty(); }));
+    EXPECT_FALSE(chat->guildChannelButton->EnabledSelf());
 
     // founding costs the fee, and the ship wears the tag
     auto fields = page.body->QueryAll<ui::TextField>();
@@ -202,6 +217,13 @@ TEST_F(GuildEndToEnd, APlayerFoundsAGuildInvitesAPlayerAndManagesTheMember) {
     Click(*Button(*page.body, "CREATE"));
     ASSERT_TRUE(RunUntil([&] { return Text(*page.body, "Sea Wolves <color=yellow>[SW]</color>") != nullptr; }));
     ASSERT_TRUE(RunUntil([&] { return Me()->guildTag == "SW" && Me()->gold == 500; }));
+    EXPECT_TRUE(chat->guildChannelButton->EnabledSelf());
+    ASSERT_TRUE(RunUntil([&] { return Text(*page.body, "You guild need guild island for bonuses.") != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* label : page.body->QueryAll<ui::Label>())
+            if (label->Text().find("Guild founded by Guest") != std::string::npos) return true;
+        return false;
+    }));
     Shot("guild_overview");
 
     // the invitation, by name

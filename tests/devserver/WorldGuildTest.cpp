@@ -33,8 +33,69 @@ std::vector<std::string> TagPatches(const Played& p) {
     return tags;
 }
 
-TEST(WorldGuildTest, FoundingCostsTheFeeAndTheShipWearsTheTag) {
+// The world once the guest has deleted the guild it starts in, with what the client was told so far
+// forgotten: the cases that begin in no guild.
+struct Guildless : Played {
+    Guildless() {
+        EXPECT_EQ(Hub(*this, "POST", "/guild/del").status, 200);
+        stream.Clear();
+    }
+};
+
+TEST(WorldGuildTest, TheGuestStartsAsCaptainOfTheRoversAndTheAccountAndTheChatFollowTheGuilds) {
     Played p;
+    auto adds = p.stream.Ships("add", "1");
+    ASSERT_EQ(adds.size(), 1u);
+    EXPECT_EQ(adds[0]->record.guildTag.value_or(""), "TDR");
+    json record = Hub(p, "GET", "/guild").message;
+    EXPECT_EQ(record["name"], "Tidereach Rovers");
+    EXPECT_EQ(record["membersCount"], 3);
+    EXPECT_EQ(record["Players"][0]["role"], "captain");
+    json members = Hub(p, "GET", "/guild/members").message;
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0]["Player"]["username"], "Guest");
+    EXPECT_EQ(members[1]["Player"]["username"], "Flint");
+    EXPECT_EQ(members[1]["role"], "mate");
+    EXPECT_EQ(Hub(p, "GET", "/guild/logs").message[0]["message"], "Silver joined the guild");
+    EXPECT_EQ(Hub(p, "GET", "/guild/bonuses").message, json{"Gold +3%"});
+    EXPECT_EQ(Hub(p, "POST", "/guild/invites/accept", {{"guildId", "5"}}).message, "Leave your guild first.");
+    EXPECT_EQ(Hub(p, "GET", "/guild/invites").message.size(), 2u) << "waiting for a guest without a guild";
+
+    // what "/me" says, the ship's tag and the one guild channel the ship may speak on, after each change
+    struct Step {
+        const char* path;  // what the guest posts; none: the start
+        json form;
+        json guild;  // the account's "Guild"
+    };
+    const Step steps[] = {
+        {nullptr, {}, {{"id", 1}, {"name", "Tidereach Rovers"}, {"tag", "TDR"}}},
+        {"/guild/del", {}, nullptr},
+        {"/guild/invites/accept", {{"guildId", "5"}}, {{"id", 5}, {"name", "Tide Wardens"}, {"tag", "TW"}}},
+        {"/guild/members/del", {}, nullptr},
+        {"/guild/create", {{"name", "Sea Wolves"}, {"tag", "SW"}}, {{"id", 7}, {"name", "Sea Wolves"}, {"tag", "SW"}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.path ? step.path : "the start");
+        const std::string tag = step.guild.is_null() ? "" : step.guild["tag"].get<std::string>();
+        if (step.path) {
+            EXPECT_EQ(Hub(p, "POST", step.path, step.form).status, 200);
+            EXPECT_EQ(TagPatches(p), std::vector<std::string>{tag});
+        }
+        json account = p.world.Account();
+        EXPECT_EQ(account["Guild"], step.guild);
+        EXPECT_EQ(account["guildId"], step.guild.is_null() ? json() : step.guild["id"]);
+        EXPECT_EQ(p.world.Player().guildTag, tag);
+        for (const std::string channel : {"gTDR", "gTW", "gSW"}) {
+            p.stream.Clear();
+            p.Command("chat", {{"channelId", channel}, {"message", "to the guild"}});
+            EXPECT_EQ(p.stream.chat.lines.size(), channel == "g" + tag ? 1u : 0u) << channel;
+        }
+        p.stream.Clear();
+    }
+}
+
+TEST(WorldGuildTest, FoundingCostsTheFeeAndTheShipWearsTheTag) {
+    Guildless p;
     Answer none = Hub(p, "GET", "/guild");
     EXPECT_EQ(none.message["id"], 0);
     EXPECT_EQ(none.message["gold"], 1000) << "the fee";
@@ -80,7 +141,7 @@ TEST(WorldGuildTest, FoundingCostsTheFeeAndTheShipWearsTheTag) {
 }
 
 TEST(WorldGuildTest, AnInvitedPlayerJoinsLaterAndTheCaptainHandsOverTheCaptaincy) {
-    Played p;
+    Guildless p;
     Hub(p, "POST", "/guild/create", {{"name", "Sea Wolves"}, {"tag", "SW"}});
     EXPECT_EQ(Hub(p, "POST", "/guild/invites", {{"username", "nobody"}}).message, "No player of that name.");
     EXPECT_EQ(Hub(p, "POST", "/guild/invites", {{"username", "kidd"}}).message, "That player is in a guild already.");
@@ -119,7 +180,7 @@ TEST(WorldGuildTest, AnInvitedPlayerJoinsLaterAndTheCaptainHandsOverTheCaptaincy
 }
 
 TEST(WorldGuildTest, ASailorOfAJoinedGuildSeesItsIslandsAndTheTowersAreBuiltOnTheClock) {
-    Played p;
+    Guildless p;
     EXPECT_EQ(Hub(p, "POST", "/guild/invites/accept", {{"guildId", "99"}}).status, 404);
     EXPECT_EQ(Hub(p, "POST", "/guild/invites/accept", {{"guildId", "5"}}).message, "Welcome to Tide Wardens.");
     EXPECT_EQ(TagPatches(p), std::vector<std::string>{"TW"});
@@ -161,7 +222,7 @@ TEST(WorldGuildTest, ASailorOfAJoinedGuildSeesItsIslandsAndTheTowersAreBuiltOnTh
 }
 
 TEST(WorldGuildTest, TheCaptainsTributeAndGoldFollowTheServersRules) {
-    Played p;
+    Guildless p;
     Hub(p, "POST", "/guild/create", {{"name", "Sea Wolves"}, {"tag", "SW"}});
     for (const char* refused : {"12,5", "", "-1", "100.5", "1e2", "12."}) {
         SCOPED_TRACE(refused);

@@ -35,9 +35,14 @@ protected:
             EXPECT_EQ(answer->status, 200) << path << ": " << answer->body.dump();
         });
     }
-    // The player's standing in the local world: a captain has founded "Sea Wolves", a mate has handed its
-    // captaincy to Jack, a sailor has taken the invitation of "Tide Wardens" (with its islands).
+    // The guest starts as the captain of "Tidereach Rovers"; deleting it by the server's path leaves the guest
+    // in no guild, with the invitations waiting.
+    void LeaveTheRovers() { Hub("/guild/del", json::object()); }
+    // The player's standing in the local world once out of the Rovers: a captain has founded "Sea Wolves", a
+    // mate has handed its captaincy to Jack, a sailor has taken the invitation of "Tide Wardens" (with its
+    // islands).
     void Become(const std::string& role) {
+        LeaveTheRovers();
         if (role == "sailor") return Hub("/guild/invites/accept", {{"guildId", "5"}});
         Hub("/guild/create", {{"name", "Sea Wolves"}, {"tag", "SW"}});
         Hub("/guild/invites", {{"username", "Jack"}});
@@ -311,6 +316,7 @@ TEST_F(GuildTest, TheCaptainSetsTheTributeWithAPointAndSendsGold) {
     EXPECT_EQ(ManageDialog(), nullptr);
 
     // gold goes to a member by name; the server's refusal keeps the dialog
+    ASSERT_TRUE(RunUntil([&] { return !TableRows(*page.body).empty(); })) << "the reloaded Overview's log";
     ClickButton(Actions(page), "Send");
     Field(*ManageDialog(), 0).SetValue("Guest");
     Field(*ManageDialog(), 1).SetValue("10");
@@ -379,6 +385,7 @@ TEST_F(GuildTest, ThePageReopensOnTheSectionShownLastAndATabLeftBehindDropsItsLo
 // ---- members and roles ----
 
 TEST_F(GuildTest, APlayerFoundsAGuildInvitesAMemberAndManagesIt) {
+    LeaveTheRovers();
     auto& page = OpenLoaded();
     ui::Element* form = page.body->ChildAt(0)->ChildAt(0);
     Field(*form, 0).SetValue("Sea Wolves");
@@ -563,8 +570,22 @@ TEST_F(GuildTest, TheFirstIslandsTowersShowWithTheirStateAndAnUpgradeReportsTheA
 
 // ---- founding a guild and taking an invitation ----
 
-TEST_F(GuildTest, InNoGuildTheFormAndTheInvitationsStandSideBySide) {
+TEST_F(GuildTest, OnceTheStartingGuildIsDeletedTheFormAndTheInvitationsStandSideBySide) {
+    // the guest starts as the Rovers' captain, and the page shows them
     auto& page = OpenLoaded();
+    ASSERT_TRUE(RunUntil([&] { return FindText(Card(page), "Gold +3%") != nullptr; }));
+    EXPECT_NE(FindText(Card(page), "Tidereach Rovers <color=yellow>[TDR]</color>"), nullptr);
+    EXPECT_NE(FindText(Card(page), " 3 / 20"), nullptr);
+    EXPECT_EQ(ButtonTexts(Actions(page)), (std::vector<std::string>{"Delete guild", "Manage", "Send"}));
+    EXPECT_EQ(TableRows(*page.body).size(), 4u) << "the Rovers' log";
+    Shot("portal_guild_start");
+
+    // deleted from the page, after asking
+    ClickButton(Actions(page), "Delete guild");
+    EXPECT_EQ(ConfirmShown(), "Wait..|Are you sure?");
+    AnswerConfirm("OK");
+    ASSERT_TRUE(RunUntil([&] { return FindText(*page.body, "CREATE GUILD") != nullptr && SectionLoaded(page); }));
+    EXPECT_EQ(PlayerGuildName(), "");
     ui::Element& view = *page.body->ChildAt(0);
     ASSERT_EQ(view.ChildCount(), 2);
     ui::Element& form = *view.ChildAt(0);
@@ -594,6 +615,7 @@ TEST_F(GuildTest, InNoGuildTheFormAndTheInvitationsStandSideBySide) {
 }
 
 TEST_F(GuildTest, AnEmptyInvitationListShowsTheHeaderAlone) {
+    LeaveTheRovers();
     server.SetReply("/guild/invites", Reply(json::array()));
     auto& page = OpenLoaded();
     ui::Element& invites = *page.body->ChildAt(0)->ChildAt(1);

@@ -78,9 +78,7 @@ void World::AddPlayer() {
     p.id = std::to_string(account.value("id", 1));
     p.entityType = "player";
     p.username = account.value("username", "Guest");
-    if (account.contains("Guild") && account["Guild"].is_object() && account["Guild"].contains("tag") &&
-        account["Guild"]["tag"].is_string())
-        p.guildTag = account["Guild"]["tag"].get<std::string>();
+    if (const Guild* g = PlayerGuild()) p.guildTag = g->tag;
     p.skinName = account.value("designId", "sloop");
     p.design = &ShipDesign::Of(p.skinName);
     p.level = static_cast<std::uint8_t>(std::clamp(account.value("level", 1), 1, 255));
@@ -319,6 +317,14 @@ json World::Account() const {
     a["selectedCannonballItem"] = p.selectedCannonballItem;
     a["selectedHarpoonItem"] = p.selectedHarpoonItem;
     a["Map"] = PlayerMap().Record();
+    // the guild comes from the guilds' state, never from me.json: founding, leaving and deleting change it
+    if (const Guild* g = PlayerGuild()) {
+        a["guildId"] = g->id;
+        a["Guild"] = {{"id", g->id}, {"name", g->name}, {"tag", g->tag}};
+    } else {
+        a["guildId"] = nullptr;
+        a["Guild"] = nullptr;
+    }
     a["PlayerSkills"] = json::array({SkillsRecord()});
     a["Design"] = {{"id", d.id},
                    {"name", d.id},

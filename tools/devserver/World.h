@@ -85,7 +85,7 @@ public:
     // everything when the connections are to close.
     Output TakeOutput();
 
-    // The account record of GET "/me": me.json with the player's state and its current map.
+    // The account record of GET "/me": me.json with the player's state, its guild and its current map.
     nlohmann::json Account() const;
 
     // One answer of the API: its status and its envelope {"tag", "message"}.
@@ -246,9 +246,10 @@ private:
     std::string NowIso() const;
     std::string IsoAt(std::int64_t unixMs) const;
 
-    // WorldGuild.cpp: the guilds. The player founds one, joins one that invited it, or is in none; the other
-    // members are the fixture's players, who take an invitation of the player's guild a few seconds later.
-    // The guild's tag reaches the ship; towers are built with the world's clock.
+    // WorldGuild.cpp: the guilds. The player starts in the guild of the fixture that lists it, founds one,
+    // joins one that invited it, or is in none; the other members are the fixture's players, who take an
+    // invitation of the player's guild a few seconds later. The guild's tag reaches the ship (and the chat);
+    // towers are built with the world's clock.
     void LoadGuilds(const nlohmann::json& fixture);
     std::optional<ApiAnswer> GuildRequest(const std::string& method, const std::string& path,
                                           const nlohmann::json& form, const nlohmann::json& query);

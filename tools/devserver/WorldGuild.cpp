@@ -1,11 +1,13 @@
-// World: the guilds. The player founds one for a fee, or joins one that invited it; a captain or mate invites
-// the fixture's players, who join a few seconds later, hands out roles, kicks, sends the guild's gold to
-// members; the captain sets the tribute or deletes the guild; any member has the island towers upgraded or
-// repaired from the guild's gold, and towers are built on the world's clock. The guild's tag reaches the
-// player's ship as a patch.
+// World: the guilds. The player starts in the fixture's guild that lists the account among its members,
+// founds one for a fee, or joins one that invited it; a captain or mate invites the fixture's players, who
+// join a few seconds later, hands out roles, kicks, sends the guild's gold to members; the captain sets the
+// tribute or deletes the guild; any member has the island towers upgraded or repaired from the guild's gold,
+// and towers are built on the world's clock. The guild's tag reaches the player's ship as a patch (and with
+// it the guild chat channel the ship may speak on); the account record names the guild.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "devserver/HubForms.h"
@@ -100,6 +102,7 @@ void World::LoadGuilds(const json& fixture) {
             throw std::runtime_error("world/guild.json: player id " + std::to_string(id) + " is not free");
         guild.players[id] = p;
     }
+    std::set<int> inGuild;
     for (const json& entry : fixture.value("guilds", json::array())) {
         Guild g;
         g.id = entry.value("id", 0);
@@ -112,9 +115,13 @@ void World::LoadGuilds(const json& fixture) {
         g.tribute = tribute.is_string() ? tribute.get<std::string>() : tribute.dump();
         g.createdAt = startUnixMs - entry.value("createdAtSecondsAgo", std::int64_t{0}) * 1000;
         for (const json& m : entry.value("members", json::array())) {
+            // the account's own id puts the player in this guild from the start
             GuildMember member{m.value("playerId", 0), m.value("role", kSailor), g.createdAt};
-            if (!guild.players.count(member.playerId))
+            if (member.playerId != PlayerId() && !guild.players.count(member.playerId))
                 throw std::runtime_error("world/guild.json: " + g.name + " has an unknown member");
+            if (!inGuild.insert(member.playerId).second)
+                throw std::runtime_error("world/guild.json: player " + std::to_string(member.playerId) +
+                                         " is a member of two guilds");
             g.members.push_back(member);
         }
         for (const json& i : entry.value("islands", json::array())) {
