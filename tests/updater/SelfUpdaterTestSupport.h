@@ -15,6 +15,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DownloadArea.h"
 #include "hud/HudTestScene.h"
+#include "network/WebRequestTestSupport.h"
 #include "platform/HttpClient.h"
 #include "platform/StandInInstallBridge.h"
 #include "support/TempDir.h"
@@ -52,21 +53,11 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& text
 // The fixtures' package: version name "0.2.0", code 2, for the site's version "0.2.0".
 inline StandInInstallBridge::Package SitePackage() { return {"net.tidereach.client", 2, "0.2.0"}; }
 
-class SelfUpdaterTest : public ::testing::Test {
+// The suite's one local server and the client that trusts it come from the shared API fixture.
+class SelfUpdaterTest : public webtest::LocalApiTest {
 protected:
-    static void SetUpTestSuite() {
-        server = new devserver::DevServer();
-        server->Start();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
-        server->ClearReplies();
-        server->ClearRecords();
-        client = std::make_unique<platform::HttpClient>(platform::HttpClientOptions{server->CaFile()});
+        LocalApiTest::SetUp();
         bridge = std::make_shared<StandInInstallBridge>();
         host = std::make_shared<TestHost>();
         host->dataPath = data.Path().string();
@@ -165,10 +156,8 @@ protected:
         return updater->continueButton->Style().GetDisplay() != ui::DisplayStyle::None;
     }
 
-    inline static devserver::DevServer* server = nullptr;
     testsupport::TempDir data;
-    std::unique_ptr<platform::HttpClient> client;
-    hudtest::HudScene ui;  // goes first: its routines hold requests of the client
+    hudtest::HudScene ui;  // goes before the base's client: its routines hold requests of the client
     std::shared_ptr<StandInInstallBridge> bridge;
     std::shared_ptr<TestHost> host;
     AndroidSelfUpdater* updater = nullptr;
