@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/Log.h"
+#include "engine/TextTrim.h"
 
 namespace platform {
 
@@ -13,13 +14,6 @@ namespace {
 constexpr std::size_t kMaxLines = 32;
 constexpr std::size_t kMaxLineBytes = 256;
 
-std::string Trimmed(std::string_view text) {
-    const char* space = " \t\r";
-    auto first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(space);
-    return std::string(text.substr(first, last - first + 1));
-}
 
 }  // namespace
 
@@ -35,15 +29,15 @@ std::optional<StandInInstallBridge::Package> StandInInstallBridge::Read(const st
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string line;
-    if (!std::getline(in, line) || Trimmed(line) != kMagic) return std::nullopt;
+    if (!std::getline(in, line) || engine::TrimBlanks(line) != kMagic) return std::nullopt;
     Package package;
     bool hasCode = false;
     for (std::size_t n = 0; n < kMaxLines && std::getline(in, line); ++n) {
         if (line.size() > kMaxLineBytes) return std::nullopt;
         auto colon = line.find(':');
         if (colon == std::string::npos) continue;
-        std::string key = Trimmed(std::string_view(line).substr(0, colon));
-        std::string value = Trimmed(std::string_view(line).substr(colon + 1));
+        std::string key = std::string(engine::TrimBlanks(std::string_view(line).substr(0, colon)));
+        std::string value = std::string(engine::TrimBlanks(std::string_view(line).substr(colon + 1)));
         if (key == "package") {
             package.packageName = value;
         } else if (key == "versionName") {

@@ -1,5 +1,6 @@
 #include "uikit/IsoInstant.h"
 
+#include "engine/TextTrim.h"
 #include "uikit/TimeZone.h"
 
 #include <chrono>
@@ -60,12 +61,6 @@ private:
     size_t at = 0;
 };
 
-std::string_view Trimmed(std::string_view text) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 ParseResult<std::int64_t> Invalid(std::string_view text) {
     constexpr size_t kShown = 64;  // the text may be a whole server field: keep the message short
@@ -77,7 +72,7 @@ ParseResult<std::int64_t> Invalid(std::string_view text) {
 }  // namespace
 
 ParseResult<std::int64_t> IsoInstant::ParseUnixMicros(std::string_view original, const TimeZone& zone) {
-    std::string_view text = Trimmed(original);
+    std::string_view text = engine::TrimBlanks(original);
     Reader r(text);
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     std::int64_t micros = 0;

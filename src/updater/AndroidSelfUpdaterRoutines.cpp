@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/TextTrim.h"
 #include "platform/FileHash.h"
 #include "platform/InstallBridge.h"
 #include "platform/PendingRequest.h"
@@ -23,12 +24,6 @@ constexpr const char* kVerificationFailed = "APK VERIFICATION FAILED";
 constexpr std::size_t kMaxVersionLength = 64;
 constexpr std::size_t kMaxVersionFileBytes = 4096;
 
-std::string Trimmed(std::string_view text) {
-    const char* space = " \t\r\n\v\f";
-    auto first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(space) - first + 1));
-}
 
 bool IsVersionText(const std::string& text) {
     if (text.empty() || text.size() > kMaxVersionLength) return false;
@@ -51,7 +46,7 @@ std::optional<std::string> ReadVersionFile(const std::string& path) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) throw std::runtime_error("cannot read " + path);
     text.resize(static_cast<std::size_t>(in.gcount()));
-    return Trimmed(text);
+    return std::string(engine::TrimBlanks(text));
 }
 
 void WriteVersionFile(const std::string& path, const std::string& version) {
@@ -92,7 +87,7 @@ engine::Routine AndroidSelfUpdater::UpdateCheckRoutine() {
         ShowFailure("COULD NOT CHECK FOR UPDATES");
         co_return;
     }
-    serverVersion = Trimmed(version.Text());
+    serverVersion = std::string(engine::TrimBlanks(version.Text()));
     if (!IsVersionText(serverVersion)) {
         ShowFailure("INVALID UPDATE VERSION");
         co_return;
