@@ -20,7 +20,6 @@ using uikit::UIFactory;
 
 namespace {
 
-constexpr ui::Color kTileTint{1, 1, 1, 0.92156863f};
 
 std::string PriceText(const network::Decimal& price) { return price.ToString() + " €"; }
 
@@ -137,7 +136,7 @@ void PiratePortalCashStore::ItemListView::AddItemTile(const network::DataCashSto
     parts.preview->Style().SetHeight(ui::Length::Percent(100));
     parts.tile->Style().SetWidth(ui::Length::Percent(50));
     parts.tile->Style().SetHeight(ui::Length::Px(265));
-    PortalAssets::SetTileBackgroundTint(*parts.tile, kTileTint);
+    PortalAssets::SetTileBackgroundTint(*parts.tile, PortalAssets::kShopTileTint);
 
     if (!item.price.IsNegative() && !(item.price == network::Decimal())) {
         auto badge = UIFactory::CreateText(PriceText(item.price), 18, ui::FontStyle::Normal, true);

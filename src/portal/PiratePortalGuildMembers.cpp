@@ -20,7 +20,6 @@ using uikit::UIFactory;
 
 namespace {
 
-constexpr ui::Color kGreen{0, 1, 0, 1};
 constexpr const char* kPending = "pending";
 
 bool NeverSeen(const network::DataPlayers& player) { return !player.lastOnlineAt || player.lastOnlineAt->empty(); }
@@ -37,7 +36,7 @@ std::shared_ptr<ui::Element> PiratePortalGuild::BuildMembersView(const Members& 
 
     auto invite = UIFactory::CreateSmallButton("Invite player", false);
     invite->Style().SetAlignSelf(ui::Align::FlexStart);
-    invite->Style().SetColor(kGreen);
+    invite->Style().SetColor(ui::Color::Green());
     invite->Style().SetMarginTop(ui::Length::Px(16));
     invite->SetEnabled(guild && guild->Players && RightsOf(ViewerRole()).manage);
     invite->AddClickHandler([this] { ShowInviteDialog(); });

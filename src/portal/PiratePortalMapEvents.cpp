@@ -22,10 +22,7 @@ using uikit::UIFactory;
 
 namespace {
 
-constexpr ui::Color kGreen{0, 1, 0, 1};
 constexpr ui::Color kOrange{1, 0.6470588f, 0, 1};
-constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
-constexpr ui::Color kRed{1, 0, 0, 1};
 constexpr double kBlinkMs = 500;
 constexpr double kCountdownMs = 1000;
 
@@ -56,7 +53,7 @@ void AddDayWord(ui::Element& row, const network::Text& iso) {
     auto word = TextUtils::GetDayWord(iso.value_or(""));
     if (!word || !word.Value()) return;
     auto text = UIFactory::CreateText(*word.Value(), 18, ui::FontStyle::Normal, false);
-    text->Style().SetColor(kGrey);
+    text->Style().SetColor(ui::Color::Grey());
     text->Style().SetWidth(ui::Length::Auto());
     text->Style().SetMarginRight(ui::Length::Px(4));
     row.Add(text);
@@ -66,7 +63,7 @@ std::shared_ptr<ui::Element> TimeRow(const std::string& label, const network::Te
     auto parts = UIFactory::CreateLabelValueRow(label, " " + LocalTime(iso), std::nullopt, true);
     for (ui::Label* text : {parts.label.get(), parts.value.get()}) {
         text->Style().SetFontSize(18);
-        text->Style().SetColor(kGrey);
+        text->Style().SetColor(ui::Color::Grey());
     }
     return parts.row;
 }
@@ -131,7 +128,7 @@ std::shared_ptr<ui::Element> PiratePortalMapEvents::BuildScheduleView(const Even
 }
 
 ui::Color PiratePortalMapEvents::EventCardState::TitleColor() const {
-    return event.inProgress ? kGreen : UIFactory::kTextWhite;
+    return event.inProgress ? ui::Color::Green() : UIFactory::kTextWhite;
 }
 
 void PiratePortalMapEvents::EventCardState::OnPointerEnter() {
@@ -177,9 +174,9 @@ std::shared_ptr<ui::Element> PiratePortalMapEvents::BuildEventCard(const DataMap
     UIFactory::SetBorderRadius(dot.get(), 5.0f);
     ds.SetMarginLeft(ui::Length::Px(4));
     ds.SetMarginRight(ui::Length::Px(12));
-    ds.SetBackgroundColor(event.inProgress                               ? kGreen
+    ds.SetBackgroundColor(event.inProgress                               ? ui::Color::Green()
                           : event.active && secondsUntilStart > 0 ? kOrange
-                                                                  : kGrey);
+                                                                  : ui::Color::Grey());
 
     auto preview = UIFactory::CreateImage(PreviewOf(event));
     preview->SetScaleMode(ui::ScaleMode::ScaleToFit);
@@ -216,9 +213,9 @@ std::shared_ptr<ui::Element> PiratePortalMapEvents::BuildEventCard(const DataMap
     if (HasCountdown(event, secondsUntilStart)) {
         auto parts = UIFactory::CreateLabelValueRow("Starts in", Countdown(event.startAt), std::nullopt, true);
         parts.row->Style().SetMarginTop(ui::Length::Px(6));
-        parts.label->Style().SetColor(kRed);
+        parts.label->Style().SetColor(ui::Color::Red());
         parts.label->Style().SetFontStyle(ui::FontStyle::Bold);
-        parts.value->Style().SetColor(kRed);
+        parts.value->Style().SetColor(ui::Color::Red());
         auto countdown = std::make_shared<CountdownState>();
         countdown->row = parts.row.get();
         countdown->value = parts.value.get();

@@ -27,7 +27,6 @@ using uikit::UIFactory;
 namespace {
 
 constexpr float kCellPercent = 33.333f;
-constexpr ui::Color kTileTint{1, 1, 1, 0.92156863f};
 constexpr ui::Color kLockedPicture{0.25f, 0.25f, 0.25f, 0.7f};
 constexpr ui::Color kLockShade{0, 0, 0, 0.75f};
 constexpr ui::Color kLockText{0.78f, 0.72f, 0.58f, 1};
@@ -161,7 +160,7 @@ void PiratePortalMarket::ItemsView::AddItemTile(const network::DataItems& item) 
         [view = tileState->view] { return view->tiles.Selected(); }, false);
     parts.tile->Style().SetWidth(ui::Length::Percent(kCellPercent));
     parts.tile->Style().SetMaxHeight(ui::Length::Px(218));
-    PortalAssets::SetTileBackgroundTint(*parts.tile, kTileTint);
+    PortalAssets::SetTileBackgroundTint(*parts.tile, PortalAssets::kShopTileTint);
     UIFactory::SetPadding(parts.preview.get(), 4);
 
     auto prices = std::make_shared<ui::Element>();

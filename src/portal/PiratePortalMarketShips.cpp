@@ -21,8 +21,6 @@ using uikit::UIFactory;
 
 namespace {
 
-constexpr ui::Color kTileTint{1, 1, 1, 0.92156863f};
-constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr ui::Color kWarshipNotice{1, 0.85f, 0.2f, 1};
 constexpr ui::Color kDockable{0.3f, 0.9f, 0.3f, 1};
 constexpr ui::Color kNotDockable{0.9f, 0.3f, 0.3f, 1};
@@ -97,7 +95,7 @@ std::shared_ptr<ui::Element> PiratePortalMarket::BuildShipsView(Ships ships) {
     }
     auto dockable = UIFactory::CreateLabelValueRow("Dockable:", "", std::nullopt, false);
     dockable.value->Style().SetMarginLeft(ui::Length::Px(4));
-    dockable.label->Style().SetColor(kGrey);
+    dockable.label->Style().SetColor(ui::Color::Grey());
     dockable.label->Style().SetTextAlign(ui::TextAnchor::MiddleCenter);
     dockable.row->Style().SetMarginTop(ui::Length::Px(8));
     view->dockableValue = dockable.value.get();
@@ -171,7 +169,7 @@ void PiratePortalMarket::ShipsView::AddShipTile(const network::DataDesigns& desi
     parts.preview->Style().SetMaxHeight(ui::Length::Percent(100));
     parts.preview->Style().SetHeight(ui::Length::Px(240));
     parts.tile->Style().SetWidth(ui::Length::Percent(50));
-    PortalAssets::SetTileBackgroundTint(*parts.tile, kTileTint);
+    PortalAssets::SetTileBackgroundTint(*parts.tile, PortalAssets::kShopTileTint);
 
     tileState->tile = parts.tile.get();
     tileState->highlight = parts.highlight.get();

@@ -21,13 +21,10 @@ using uikit::UIFactory;
 
 namespace {
 
-constexpr ui::Color kGreen{0, 1, 0, 1};
-constexpr ui::Color kRed{1, 0, 0, 1};
-constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 std::shared_ptr<ui::Label> GreyText(const std::string& text, bool noTranslate) {
     auto label = UIFactory::CreateText(text, 16, ui::FontStyle::Normal, noTranslate);
-    label->Style().SetColor(kGrey);
+    label->Style().SetColor(ui::Color::Grey());
     return label;
 }
 
@@ -98,7 +95,7 @@ void PiratePortalQuest::QuestsView::AddQuestButton(const std::shared_ptr<QuestsV
 
     auto title = UIFactory::CreateText(quest.title.value_or(""), 21, ui::FontStyle::Normal, false);
     title->Style().SetWidth(ui::Length::Auto());
-    if (IsRunning(quest)) title->Style().SetColor(kGreen);
+    if (IsRunning(quest)) title->Style().SetColor(ui::Color::Green());
 
     auto second = std::make_shared<ui::Element>();
     second->Style().SetFlexDirection(ui::FlexDirection::Row);
@@ -146,7 +143,7 @@ std::shared_ptr<ui::Element> PiratePortalQuest::BuildQuestDetails(const network:
     rewards->Style().SetAlignItems(ui::Align::Center);
     auto rewardLabel = UIFactory::CreateText("<b>Reward:</b>", 20, ui::FontStyle::Normal, true);
     auto& rs = rewardLabel->Style();
-    rs.SetColor(kGreen);
+    rs.SetColor(ui::Color::Green());
     rs.SetWidth(ui::Length::Auto());
     rs.SetMarginRight(ui::Length::Px(12));
     rs.SetFlexShrink(0);
@@ -176,7 +173,7 @@ std::shared_ptr<ui::Element> PiratePortalQuest::BuildQuestDetails(const network:
     // cancelling stops whatever quest runs, so it is offered only on that quest's own page
     const bool running = IsRunning(quest);
     auto action = UIFactory::CreateSmallButton(running ? "Cancel quest" : "Accept quest", false);
-    action->Style().SetColor(running ? kRed : kGreen);
+    action->Style().SetColor(running ? ui::Color::Red() : ui::Color::Green());
     if (running) {
         action->AddClickHandler([this] { CancelQuest(); });
     } else {

@@ -16,8 +16,6 @@ using uikit::UIFactory;
 
 namespace {
 
-constexpr ui::Color kRed{1, 0, 0, 1};
-constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 std::int64_t XpOf(const network::DataPlayerFights& row) { return row.Player ? row.Player->xp : 0; }
 
@@ -89,7 +87,7 @@ std::shared_ptr<ui::Element> PiratePortalRank::BuildRankView(Rows rows) {
     }
 
     auto note = UIFactory::CreateText("Showing top 10 players from the last 90 days.", 16, ui::FontStyle::Normal, false);
-    note->Style().SetColor(kGrey);
+    note->Style().SetColor(ui::Color::Grey());
     note->Style().SetMarginTop(ui::Length::Px(12));
 
     view->Add(header);
@@ -119,7 +117,7 @@ std::shared_ptr<ui::Element> PiratePortalRank::CellFactory::BuildRankCell(const 
     const bool points = column == 2;
     auto text = UIFactory::CreateText(TextUtils::FormatNumber(points ? std::int64_t{row.pvpPoints} : XpOf(row)), 20,
                                       points ? ui::FontStyle::Bold : ui::FontStyle::Normal, true);
-    if (points) text->Style().SetColor(kRed);
+    if (points) text->Style().SetColor(ui::Color::Red());
     text->Style().SetTextAlign(ui::TextAnchor::MiddleLeft);
     return text;
 }

@@ -22,7 +22,6 @@ using uikit::UIFactory;
 
 namespace {
 
-constexpr ui::Color kGreen{0, 1, 0, 1};
 constexpr const char* kTabTexts[] = {"Cannons <size=17>(offense)</size>", "Harpoons <size=17>(offense)</size>",
                                      "Ship <size=17>(deffense)</size>"};
 
@@ -253,7 +252,7 @@ std::shared_ptr<ui::Element> PiratePortalSkills::BuildSkillNode(const DataSkills
     auto state = std::make_shared<SkillNode>(SkillNode{this, skill});
     auto plus = UIFactory::CreateSmallButton("+", true);
     plus->Style().SetHeight(ui::Length::Percent(100));
-    plus->Style().SetColor(kGreen);
+    plus->Style().SetColor(ui::Color::Green());
     plus->AddClickHandler([state] { state->OnUpgradeClick(); });
     bar->Add(levels);
     bar->Add(plus);
@@ -286,7 +285,7 @@ std::shared_ptr<ui::Element> PiratePortalSkills::BuildTooltip(const DataSkills& 
     const float level = static_cast<float>(LevelOf(skill.id.value_or("")));
     auto content = std::make_shared<ui::Element>();
     auto name = UIFactory::CreateText(skill.name.value_or(""), 24, ui::FontStyle::Bold, false);
-    name->Style().SetColor(kGreen);
+    name->Style().SetColor(ui::Color::Green());
     name->Style().SetMarginBottom(ui::Length::Px(4));
     auto description = UIFactory::CreateText(skill.description.value_or(""), 20, ui::FontStyle::Normal, false);
     description->Style().SetMarginBottom(ui::Length::Px(18));

@@ -28,6 +28,8 @@ public:
     // Every sprite of a sheet at a path built from server text, under the same check; none when it fails.
     static std::vector<std::shared_ptr<engine::Sprite>> LoadServerSprites(const std::string& path);
     static std::shared_ptr<engine::Sprite> EmptyPreview();
+    // The shops' tiles show their background picture a little see-through.
+    static constexpr ui::Color kShopTileTint{1, 1, 1, 0.92156863f};
     // The background picture of a kit tile is its first child.
     static void SetTileBackgroundTint(ui::Element& tile, const ui::Color& tint);
 };

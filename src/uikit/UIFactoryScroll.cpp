@@ -17,7 +17,6 @@ namespace uikit {
 namespace {
 
 constexpr ui::Color kNearBlack{0.05f, 0.05f, 0.05f, 1};
-constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr ui::Color kNoticeYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr ui::Color kBarTint{0.08627451f, 0.08627451f, 0.08627451f, 0.78431374f};
 constexpr ui::Color kFillGreen{0.019607844f, 0.6745098f, 0.050980393f, 1};
@@ -168,7 +167,7 @@ std::shared_ptr<ui::Element> UIFactory::BuildTable(const std::vector<std::string
     for (const std::string& header : headers) {
         auto cell = CreateTableCell(n);
         auto text = CreateText(header, 21, ui::FontStyle::Bold, false);
-        text->Style().SetColor(kGrey);
+        text->Style().SetColor(ui::Color::Grey());
         cell->Add(text);
         headerRow->Add(cell);
     }
